@@ -1,0 +1,36 @@
+# Shared by ./play and ./check: install what is missing, configure and build one preset.
+# shellcheck shell=bash
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# Installs every package of tools/debian-packages.txt that dpkg does not report as installed.
+install_missing_packages() {
+    local list="$ROOT/tools/debian-packages.txt" missing=() pkg
+    while read -r pkg; do
+        [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done <"$list"
+    ((${#missing[@]} == 0)) && return 0
+    echo "Installing ${#missing[@]} missing packages: ${missing[*]}"
+    local sudo=()
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { echo "error: need root or sudo to install: ${missing[*]}" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq || return 1
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}
+
+# Number of parallel build jobs: all cores, capped by $VELLMOR_JOBS when set.
+build_jobs() {
+    echo "${VELLMOR_JOBS:-$(nproc)}"
+}
+
+# configure_and_build PRESET [TARGET...]
+configure_and_build() {
+    local preset="$1"; shift
+    (cd "$ROOT" && cmake --preset "$preset" >/dev/null) || { echo "error: configuring '$preset' failed" >&2; return 1; }
+    local targets=()
+    for t in "$@"; do targets+=(--target "$t"); done
+    (cd "$ROOT" && cmake --build --preset "$preset" -j "$(build_jobs)" "${targets[@]}")
+}

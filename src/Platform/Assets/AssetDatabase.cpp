@@ -1,0 +1,127 @@
+#include "Platform/Assets/AssetDatabase.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Platform/Reflect/JsonValue.h"
+
+namespace Platform {
+
+AssetDatabase::AssetDatabase(std::filesystem::path root_) : root(std::move(root_)) {}
+
+AssetDatabase& AssetDatabase::Main()
+{
+    static AssetDatabase database;
+    return database;
+}
+
+void AssetDatabase::SetRoot(std::filesystem::path newRoot)
+{
+    root = std::move(newRoot);
+    loaded.clear();
+}
+
+std::filesystem::path AssetDatabase::FullPath(const std::string& path) const
+{
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (path.empty() || relative.is_absolute() || (!relative.empty() && *relative.begin() == ".."))
+        throw Reflect::LoadError(path, "", "expected a path inside the data folder");
+    return root / relative;
+}
+
+bool AssetDatabase::Exists(const std::string& path) const
+{
+    try {
+        return std::filesystem::is_regular_file(FullPath(path));
+    } catch (const Reflect::LoadError&) {
+        return false;
+    }
+}
+
+std::string AssetDatabase::ReadText(const std::string& path) const
+{
+    std::ifstream in(FullPath(path), std::ios::binary);
+    if (!in)
+        throw Reflect::LoadError(path, "", "the file can't be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto it = overrides.find(path);
+    if (it == overrides.end())
+        return text.str();
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text.str(), nullptr, true, true);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw Reflect::LoadError(path, "", fmt::format("malformed JSON: {}", error.what()));
+    }
+    for (const Override& o : it->second) {
+        nlohmann::json value;
+        try {
+            value = nlohmann::json::parse(o.jsonValue);
+        } catch (const nlohmann::json::parse_error&) {
+            value = o.jsonValue; // a bare word is a text: --set config.json:gameName=Duel
+        }
+        Reflect::ApplyOverride(document, o.fieldPath, value, path);
+    }
+    return document.dump();
+}
+
+std::shared_ptr<void> AssetDatabase::Load(const Reflect::TypeInfo& type, const std::string& path)
+{
+    auto it = loaded.find(path);
+    if (it != loaded.end()) {
+        if (!it->second.type->IsA(type))
+            throw Reflect::LoadError(path, "", fmt::format("expected a {} asset, but it was loaded as {}", type.name,
+                                                           it->second.type->name));
+        return it->second.object;
+    }
+    if (!type.create)
+        throw Reflect::LoadError(path, "", fmt::format("{} can't be loaded as an asset", type.name));
+    const std::string text = ReadText(path);
+    std::shared_ptr<void> object(type.create(), type.destroy);
+    // Known before it is read, so that a file naming itself (or a ring of files) finds it.
+    loaded[path] = {&type, object};
+    try {
+        Reflect::ReadJsonText(type, object.get(), text, {path, this, nullptr});
+    } catch (...) {
+        loaded.erase(path);
+        throw;
+    }
+    return object;
+}
+
+std::shared_ptr<void> AssetDatabase::Resolve(const Reflect::TypeInfo& type, const std::string& path,
+                                             const std::string& fromFile, const std::string& fieldPath)
+{
+    if (!Exists(path))
+        throw Reflect::LoadError(fromFile, fieldPath, fmt::format("the asset '{}' does not exist", path));
+    return Load(type, path);
+}
+
+std::string AssetDatabase::PathOf(const void* asset) const
+{
+    for (const auto& [path, entry] : loaded)
+        if (entry.object.get() == asset)
+            return path;
+    return {};
+}
+
+void AssetDatabase::AddOverride(const std::string& assignment)
+{
+    const size_t colon = assignment.find(':');
+    const size_t equals = assignment.find('=', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || equals == std::string::npos || colon == 0 || equals == colon + 1)
+        throw Reflect::LoadError("--set", "", fmt::format("expected FILE:FIELD.PATH=JSON, found '{}'", assignment));
+    AddOverride(assignment.substr(0, colon), assignment.substr(colon + 1, equals - colon - 1),
+                assignment.substr(equals + 1));
+}
+
+void AssetDatabase::AddOverride(const std::string& file, const std::string& fieldPath, const std::string& jsonValue)
+{
+    overrides[file].push_back({fieldPath, jsonValue});
+    loaded.erase(file);
+}
+
+} // namespace Platform

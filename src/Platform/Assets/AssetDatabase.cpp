@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Platform/Assets/Resource.h"
 #include "Platform/Reflect/JsonValue.h"
 
 namespace Platform {
@@ -68,6 +69,37 @@ std::string AssetDatabase::ReadText(const std::string& path) const
     return document.dump();
 }
 
+bool AssetDatabase::IsResource(const Reflect::TypeInfo& type)
+{
+    return type.IsA(Reflect::TypeOf<Resource>());
+}
+
+std::shared_ptr<void> AssetDatabase::LoadResource(const Reflect::TypeInfo& type, const std::string& path)
+{
+    const std::filesystem::path full = FullPath(path);
+    if (!std::filesystem::is_regular_file(full))
+        throw Reflect::LoadError(path, "", "the file does not exist");
+    std::shared_ptr<void> object;
+    for (const Reflect::TypeInfo* t = &type; t && !object; t = t->base) {
+        auto it = loaders.find(t);
+        if (it != loaders.end())
+            object = it->second(full, path);
+    }
+    if (!object) {
+        object = std::shared_ptr<void>(type.create(), type.destroy);
+        void* owner = object.get();
+        const Reflect::Field* field = type.FindField("path", &owner);
+        field->type->setString(field->In(owner), path);
+    }
+    loaded[path] = {&type, object};
+    return object;
+}
+
+void AssetDatabase::RegisterLoader(const Reflect::TypeInfo& type, Loader loader)
+{
+    loaders[&type] = std::move(loader);
+}
+
 std::shared_ptr<void> AssetDatabase::Load(const Reflect::TypeInfo& type, const std::string& path)
 {
     auto it = loaded.find(path);
@@ -77,6 +109,8 @@ std::shared_ptr<void> AssetDatabase::Load(const Reflect::TypeInfo& type, const s
                                                            it->second.type->name));
         return it->second.object;
     }
+    if (type.kind == Reflect::Kind::Record && IsResource(type))
+        return LoadResource(type, path);
     if (!type.create)
         throw Reflect::LoadError(path, "", fmt::format("{} can't be loaded as an asset", type.name));
     const std::string text = ReadText(path);

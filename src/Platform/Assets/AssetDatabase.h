@@ -3,6 +3,7 @@
 // the same path gives the same shared object, so assets that name each other in a ring load. Overrides given on
 // the command line (--set FILE:FIELD.PATH=JSON) are applied to a file's JSON as it loads.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,10 @@ public:
     void AddOverride(const std::string& file, const std::string& fieldPath, const std::string& jsonValue);
     void ClearOverrides() { overrides.clear(); }
 
+    // Reads files of `type` (a Resource) for Load; `fullPath` is on disk, `path` as named. Throws LoadError.
+    using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& fullPath, const std::string& path)>;
+    void RegisterLoader(const Reflect::TypeInfo& type, Loader loader);
+
     // Forgets every loaded asset (objects still held elsewhere live on).
     void Clear() { loaded.clear(); }
 
@@ -58,9 +63,13 @@ private:
         std::string fieldPath;
         std::string jsonValue;
     };
+    static bool IsResource(const Reflect::TypeInfo& type);
+    std::shared_ptr<void> LoadResource(const Reflect::TypeInfo& type, const std::string& path);
+
     std::filesystem::path root;
     std::map<std::string, Entry> loaded;
     std::map<std::string, std::vector<Override>> overrides;
+    std::map<const Reflect::TypeInfo*, Loader> loaders;
 };
 
 } // namespace Platform

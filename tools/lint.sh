@@ -8,7 +8,7 @@ mapfile -t files < <(git ls-files -co --exclude-standard -- 'src/*.cpp')
 ((${#files[@]})) || exit 0
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-printf '%s\n' "${files[@]}" | xargs -P "${VELLMOR_JOBS:-$(nproc)}" -n 4 clang-tidy -p build/debug --quiet --warnings-as-errors='*' >"$log" 2>&1
+printf '%s\n' "${files[@]}" | xargs -P "${VELLMOR_JOBS:-$(nproc)}" -n 4 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option --warnings-as-errors='*' >"$log" 2>&1
 status=$?
 grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated|^Suppressed [0-9]+ warnings|^Use -header-filter|treated as errors' "$log" || true
 if ((status != 0)); then

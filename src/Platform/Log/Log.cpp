@@ -14,7 +14,8 @@ namespace {
 
 std::atomic<bool> infoEnabled{false};
 
-struct Listeners {
+struct Listeners
+{
     std::mutex mutex;
     std::vector<std::pair<int, std::function<void(Level, std::string_view)>>> entries;
     int nextId = 1;
@@ -29,7 +30,8 @@ Listeners& TheListeners()
 spdlog::logger& Logger()
 {
     static std::shared_ptr<spdlog::logger> logger = [] {
-        auto made = std::make_shared<spdlog::logger>("vellmor", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        auto made =
+            std::make_shared<spdlog::logger>("vellmor", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         made->set_pattern("%^%l%$: %v");
         made->set_level(spdlog::level::info);
         return made;
@@ -54,9 +56,15 @@ void Write(Level level, std::string_view text)
     if (level == Level::Info && !InfoEnabled())
         return;
     switch (level) {
-    case Level::Info: Logger().info("{}", text); break;
-    case Level::Warning: Logger().warn("{}", text); break;
-    case Level::Error: Logger().error("{}", text); break;
+    case Level::Info:
+        Logger().info("{}", text);
+        break;
+    case Level::Warning:
+        Logger().warn("{}", text);
+        break;
+    case Level::Error:
+        Logger().error("{}", text);
+        break;
     }
     Listeners& listeners = TheListeners();
     std::vector<std::function<void(Level, std::string_view)>> copy;
@@ -97,18 +105,21 @@ Capture::~Capture()
 
 bool Capture::Contains(std::string_view text, Level level) const
 {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const Line& line) { return line.level == level && line.text.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(), [&](const Line& line) {
+        return line.level == level && line.text.find(text) != std::string::npos;
+    });
 }
 
 bool Capture::Contains(std::string_view text) const
 {
-    return std::any_of(lines.begin(), lines.end(), [&](const Line& line) { return line.text.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const Line& line) { return line.text.find(text) != std::string::npos; });
 }
 
 size_t Capture::Count(Level level) const
 {
-    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const Line& line) { return line.level == level; }));
+    return static_cast<size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const Line& line) { return line.level == level; }));
 }
 
 } // namespace Log

@@ -10,7 +10,12 @@
 
 namespace Log {
 
-enum class Level { Info, Warning, Error };
+enum class Level
+{
+    Info,
+    Warning,
+    Error
+};
 
 // Whether information lines are written (false by default).
 bool InfoEnabled();
@@ -40,13 +45,15 @@ void Error(fmt::format_string<A...> format, A&&... args)
 }
 
 // Collects the lines written while it lives; for tests.
-class Capture {
+class Capture
+{
 public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
-    struct Line {
+    struct Line
+    {
         Level level;
         std::string text;
     };

@@ -13,44 +13,59 @@ LoadError::LoadError(std::string file_, std::string path_, std::string problem_)
     : std::runtime_error(fmt::format("{}: {}{}", file_.empty() ? "<text>" : file_,
                                      path_.empty() ? std::string() : path_ + ": ", problem_)),
       file(std::move(file_)), path(std::move(path_)), problem(std::move(problem_))
-{
-}
+{}
 
 namespace {
 
 const char* JsonTypeName(const json& value)
 {
     switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::object: return "an object";
-    case json::value_t::array: return "an array";
-    case json::value_t::string: return "a text";
-    case json::value_t::boolean: return "true or false";
+    case json::value_t::null:
+        return "null";
+    case json::value_t::object:
+        return "an object";
+    case json::value_t::array:
+        return "an array";
+    case json::value_t::string:
+        return "a text";
+    case json::value_t::boolean:
+        return "true or false";
     case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "a whole number";
-    case json::value_t::number_float: return "a number with a fraction";
-    default: return "something else";
+    case json::value_t::number_unsigned:
+        return "a whole number";
+    case json::value_t::number_float:
+        return "a number with a fraction";
+    default:
+        return "something else";
     }
 }
 
 std::string Expected(const TypeInfo& type)
 {
     switch (type.kind) {
-    case Kind::Bool: return "true or false";
-    case Kind::Int: return fmt::format("a whole number ({})", type.name);
+    case Kind::Bool:
+        return "true or false";
+    case Kind::Int:
+        return fmt::format("a whole number ({})", type.name);
     case Kind::Float:
-    case Kind::Decimal: return "a number";
-    case Kind::String: return "a text";
+    case Kind::Decimal:
+        return "a number";
+    case Kind::String:
+        return "a text";
     case Kind::Enum: {
         std::string names;
         for (const EnumMember& member : type.members)
             names += (names.empty() ? "" : ", ") + member.name;
         return fmt::format("one of {} ({})", type.name, names);
     }
-    case Kind::Record: return fmt::format("an object ({})", type.name);
-    case Kind::Array: return "an array";
-    case Kind::Asset: return fmt::format("a path to a {} asset or an object", type.name);
-    case Kind::ObjectRef: return fmt::format("the path of a {} in this tree", type.element->name);
+    case Kind::Record:
+        return fmt::format("an object ({})", type.name);
+    case Kind::Array:
+        return "an array";
+    case Kind::Asset:
+        return fmt::format("a path to a {} asset or an object", type.name);
+    case Kind::ObjectRef:
+        return fmt::format("the path of a {} in this tree", type.element->name);
     }
     return "a value";
 }
@@ -81,8 +96,9 @@ void ReadInt(const TypeInfo& type, void* value, const json& j, const ReadContext
     }
     const int64_t v = j.get<int64_t>();
     const int64_t min = !type.isSigned ? 0 : (bits >= 64 ? INT64_MIN : -(int64_t(1) << (bits - 1)));
-    const int64_t max = bits >= 64 ? INT64_MAX
-                                   : (type.isSigned ? (int64_t(1) << (bits - 1)) - 1 : (int64_t(1) << std::min(bits, 63u)) - 1);
+    const int64_t max =
+        bits >= 64 ? INT64_MAX
+                   : (type.isSigned ? (int64_t(1) << (bits - 1)) - 1 : (int64_t(1) << std::min(bits, 63u)) - 1);
     if (v < min || v > max)
         throw LoadError(context.file, path, fmt::format("{} is out of range for {}", v, type.name));
     type.setInt(value, v);
@@ -120,8 +136,8 @@ void ReadRecord(const TypeInfo& type, void* value, const json& j, const ReadCont
         std::vector<std::pair<const Field*, void*>> all;
         type.ForEachField(value, [&](const Field& field, void* member) { all.emplace_back(&field, member); });
         if (j.size() != all.size())
-            throw LoadError(context.file, path, fmt::format("expected {} numbers for {}, found {}", all.size(),
-                                                            type.name, j.size()));
+            throw LoadError(context.file, path,
+                            fmt::format("expected {} numbers for {}, found {}", all.size(), type.name, j.size()));
         for (size_t i = 0; i < all.size(); ++i)
             ReadJson(*all[i].first->type, all[i].second, j[i], context, fmt::format("{}[{}]", path, i));
         return;
@@ -134,7 +150,8 @@ void ReadRecord(const TypeInfo& type, void* value, const json& j, const ReadCont
         if (!field || field->Has(Field::EditorOnly)) {
             if (it.key().starts_with("//"))
                 continue; // a comment
-            throw LoadError(context.file, Join(path, it.key()), fmt::format("{} has no field '{}'", type.name, it.key()));
+            throw LoadError(context.file, Join(path, it.key()),
+                            fmt::format("{} has no field '{}'", type.name, it.key()));
         }
         ReadJson(*field->type, field->In(owner), it.value(), context, Join(path, it.key()));
     }
@@ -156,7 +173,8 @@ void ReadAsset(const TypeInfo& type, void* value, const json& j, const ReadConte
         type.setShared(value, nullptr);
     } else if (j.is_string()) {
         if (!context.assets)
-            throw LoadError(context.file, path, fmt::format("asset paths are not allowed here ('{}')", j.get<std::string>()));
+            throw LoadError(context.file, path,
+                            fmt::format("asset paths are not allowed here ('{}')", j.get<std::string>()));
         type.setShared(value, context.assets->Resolve(*type.element, j.get<std::string>(), context.file, path));
     } else if (j.is_object()) {
         if (!type.element->create)
@@ -180,7 +198,9 @@ void ReadJson(const TypeInfo& type, void* value, const json& j, const ReadContex
             Refuse(context, path, type, j);
         type.setInt(value, j.get<bool>() ? 1 : 0);
         return;
-    case Kind::Int: ReadInt(type, value, j, context, path); return;
+    case Kind::Int:
+        ReadInt(type, value, j, context, path);
+        return;
     case Kind::Float:
     case Kind::Decimal:
         if (!j.is_number())
@@ -192,10 +212,18 @@ void ReadJson(const TypeInfo& type, void* value, const json& j, const ReadContex
             Refuse(context, path, type, j);
         type.setString(value, j.get<std::string>());
         return;
-    case Kind::Enum: ReadEnum(type, value, j, context, path); return;
-    case Kind::Record: ReadRecord(type, value, j, context, path); return;
-    case Kind::Array: ReadArray(type, value, j, context, path); return;
-    case Kind::Asset: ReadAsset(type, value, j, context, path); return;
+    case Kind::Enum:
+        ReadEnum(type, value, j, context, path);
+        return;
+    case Kind::Record:
+        ReadRecord(type, value, j, context, path);
+        return;
+    case Kind::Array:
+        ReadArray(type, value, j, context, path);
+        return;
+    case Kind::Asset:
+        ReadAsset(type, value, j, context, path);
+        return;
     case Kind::ObjectRef:
         if (j.is_null())
             return;
@@ -222,7 +250,8 @@ void ReadJsonText(const TypeInfo& type, void* value, std::string_view text, cons
 json WriteJson(const TypeInfo& type, const void* value, bool skipDefaults, const AssetResolver* assets)
 {
     switch (type.kind) {
-    case Kind::Bool: return type.getInt(value) != 0;
+    case Kind::Bool:
+        return type.getInt(value) != 0;
     case Kind::Int:
         if (type.isSigned)
             return type.getInt(value);
@@ -232,7 +261,8 @@ json WriteJson(const TypeInfo& type, const void* value, bool skipDefaults, const
         const double d = type.getDouble(value);
         return std::isfinite(d) ? json(d) : json(nullptr);
     }
-    case Kind::String: return type.getString(value);
+    case Kind::String:
+        return type.getString(value);
     case Kind::Enum: {
         const int64_t v = type.getInt(value);
         if (const EnumMember* member = type.FindMember(v))
@@ -247,8 +277,8 @@ json WriteJson(const TypeInfo& type, const void* value, bool skipDefaults, const
         return v;
     }
     case Kind::Record: {
-        std::unique_ptr<void, void (*)(void*)> defaults(skipDefaults && type.create ? type.create() : nullptr,
-                                                         type.destroy ? type.destroy : [](void*) {});
+        std::unique_ptr<void, void (*)(void*)> defaults(
+            skipDefaults && type.create ? type.create() : nullptr, type.destroy ? type.destroy : [](void*) {});
         if (type.tuple) {
             json out = json::array();
             type.ForEachField(const_cast<void*>(value), [&](const Field& field, void* member) {
@@ -259,7 +289,8 @@ json WriteJson(const TypeInfo& type, const void* value, bool skipDefaults, const
         json out = json::object();
         std::vector<std::pair<const Field*, void*>> defaultFields;
         if (defaults)
-            type.ForEachField(defaults.get(), [&](const Field& field, void* member) { defaultFields.emplace_back(&field, member); });
+            type.ForEachField(defaults.get(),
+                              [&](const Field& field, void* member) { defaultFields.emplace_back(&field, member); });
         size_t index = 0;
         type.ForEachField(const_cast<void*>(value), [&](const Field& field, void* member) {
             const size_t i = index++;
@@ -291,7 +322,8 @@ json WriteJson(const TypeInfo& type, const void* value, bool skipDefaults, const
         }
         return WriteJson(*type.element, target.get(), skipDefaults, assets);
     }
-    case Kind::ObjectRef: return nullptr;
+    case Kind::ObjectRef:
+        return nullptr;
     }
     return nullptr;
 }
@@ -304,8 +336,10 @@ std::string WriteJsonText(const TypeInfo& type, const void* value, bool skipDefa
 std::string ValueText(const TypeInfo& type, const void* value)
 {
     switch (type.kind) {
-    case Kind::Decimal: return type.toText(value);
-    case Kind::String: return type.getString(value);
+    case Kind::Decimal:
+        return type.toText(value);
+    case Kind::String:
+        return type.getString(value);
     case Kind::Enum: {
         const EnumMember* member = type.FindMember(type.getInt(value));
         return member ? member->name : std::to_string(type.getInt(value));
@@ -330,8 +364,10 @@ std::string ValueText(const TypeInfo& type, const void* value)
         std::shared_ptr<void> target = type.getShared(value);
         return target ? type.element->name : "null";
     }
-    case Kind::ObjectRef: return type.getObject(value) ? type.element->name : "null";
-    default: return WriteJson(type, value, false).dump();
+    case Kind::ObjectRef:
+        return type.getObject(value) ? type.element->name : "null";
+    default:
+        return WriteJson(type, value, false).dump();
     }
 }
 

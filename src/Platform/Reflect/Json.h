@@ -11,7 +11,8 @@
 namespace Reflect {
 
 // A value that does not fit its field: "file: field.path: expected X, found Y".
-class LoadError : public std::runtime_error {
+class LoadError : public std::runtime_error
+{
 public:
     LoadError(std::string file, std::string path, std::string problem);
     std::string file;
@@ -20,7 +21,8 @@ public:
 };
 
 // Turns an asset path found in a file into the asset, loading it once. Throws LoadError when it can't.
-class AssetResolver {
+class AssetResolver
+{
 public:
     virtual ~AssetResolver() = default;
     virtual std::shared_ptr<void> Resolve(const TypeInfo& type, const std::string& path, const std::string& fromFile,
@@ -30,15 +32,17 @@ public:
 };
 
 // Collects references to scene nodes, which can be resolved only once the whole tree exists.
-class ObjectResolver {
+class ObjectResolver
+{
 public:
     virtual ~ObjectResolver() = default;
     virtual void Defer(const TypeInfo& refType, void* field, std::string target, std::string fieldPath) = 0;
 };
 
-struct ReadContext {
-    std::string file;                 // named in every error
-    AssetResolver* assets = nullptr;  // null: an asset path is an error; inline records still load
+struct ReadContext
+{
+    std::string file;                  // named in every error
+    AssetResolver* assets = nullptr;   // null: an asset path is an error; inline records still load
     ObjectResolver* objects = nullptr; // null: a node reference is an error
 };
 

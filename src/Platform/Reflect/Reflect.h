@@ -7,7 +7,8 @@
 //     struct RoundOptions {
 //         int32_t totalRounds = 3;
 //         Fix64 p = Fix64(1);
-//         static void Describe(Reflect::Fields<RoundOptions>& f) { f("totalRounds", &RoundOptions::totalRounds)("p", &RoundOptions::p); }
+//         static void Describe(Reflect::Fields<RoundOptions>& f) { f("totalRounds", &RoundOptions::totalRounds)("p",
+//         &RoundOptions::p); }
 //     };
 //
 // A type that cannot carry a member (glm, a type of another layer) specialises Reflect::Describe<T>. Enumerations
@@ -25,11 +26,12 @@
 
 namespace Reflect {
 
-enum class Kind : uint8_t {
+enum class Kind : uint8_t
+{
     Bool,
-    Int,      // any signed or unsigned integer up to 64 bits
-    Float,    // float or double
-    Decimal,  // a number type of its own (Fix64) read and written through double
+    Int,     // any signed or unsigned integer up to 64 bits
+    Float,   // float or double
+    Decimal, // a number type of its own (Fix64) read and written through double
     String,
     Enum,
     Record,   // a value with fields (possibly with a described base)
@@ -41,8 +43,10 @@ enum class Kind : uint8_t {
 struct TypeInfo;
 
 // One member of a record.
-struct Field {
-    enum Flags : uint32_t {
+struct Field
+{
+    enum Flags : uint32_t
+    {
         None = 0,
         Recorded = 1,   // carries the recorder mark: kept in filtered snapshots and restored
         EditorOnly = 2, // not loaded or walked at run time
@@ -61,20 +65,31 @@ struct Field {
 };
 
 // An operation that interface events may call by name, with no argument or one of these.
-struct Operation {
-    enum class Argument : uint8_t { None, Bool, Int, Float, String, Object };
+struct Operation
+{
+    enum class Argument : uint8_t
+    {
+        None,
+        Bool,
+        Int,
+        Float,
+        String,
+        Object
+    };
     std::string name;
     Argument argument = Argument::None;
     // arg points at a bool, int64_t, double, std::string or a void* object, by `argument`; null for None.
     std::function<void(void* target, const void* arg)> invoke;
 };
 
-struct EnumMember {
+struct EnumMember
+{
     std::string name;
     int64_t value = 0;
 };
 
-struct TypeInfo {
+struct TypeInfo
+{
     std::string name;
     Kind kind = Kind::Record;
     size_t size = 0;
@@ -102,8 +117,8 @@ struct TypeInfo {
     // Record
     const TypeInfo* base = nullptr;
     void* (*toBase)(void*) = nullptr;
-    std::vector<Field> fields;          // declared by this type only, in declaration order
-    std::vector<Operation> operations;  // declared by this type only
+    std::vector<Field> fields;         // declared by this type only, in declaration order
+    std::vector<Operation> operations; // declared by this type only
     bool polymorphic = false;
     const TypeInfo* (*dynamicType)(const void*) = nullptr; // the most derived described type of a polymorphic value
 
@@ -116,8 +131,8 @@ struct TypeInfo {
     // Asset and ObjectRef: `element` is the target type.
     std::shared_ptr<void> (*getShared)(const void*) = nullptr;
     void (*setShared)(void*, std::shared_ptr<void>) = nullptr;
-    void* (*getObject)(const void*) = nullptr;           // ObjectRef: the target or null
-    bool (*setObject)(void*, void* target) = nullptr;    // ObjectRef: false when the target is of another type
+    void* (*getObject)(const void*) = nullptr;        // ObjectRef: the target or null
+    bool (*setObject)(void*, void* target) = nullptr; // ObjectRef: false when the target is of another type
 
     // Finds a field by name here or in a base; `owner` is adjusted to the declaring type.
     const Field* FindField(std::string_view fieldName, void** owner = nullptr) const;
@@ -138,7 +153,8 @@ template <class T>
 struct Describe;
 
 template <class T>
-class Fields {
+class Fields
+{
 public:
     explicit Fields(TypeInfo& info) : info(info) {}
 
@@ -151,7 +167,7 @@ public:
         field.flags = flags;
         field.memberPointer = std::make_shared<M T::*>(member);
         field.address = [](void* owner, const void* pointer) -> void* {
-            return &(static_cast<T*>(owner)->**static_cast<M T::* const*>(pointer));
+            return &(static_cast<T*>(owner)->**static_cast<M T::*const*>(pointer));
         };
         info.fields.push_back(std::move(field));
         return *this;
@@ -191,7 +207,8 @@ private:
 };
 
 template <class T>
-struct Describe {
+struct Describe
+{
     static void Build(Fields<T>& f) { T::Describe(f); }
 };
 
@@ -200,24 +217,48 @@ struct Describe {
 // Parses "A, B = 4, C" into members with their values (implicit ones count on from the last).
 std::vector<EnumMember> ParseEnumText(std::string_view text);
 
-#define VELLMOR_ENUM(Name, Underlying, ...)                                                                        \
-    enum class Name : Underlying { __VA_ARGS__ };                                                                  \
-    [[maybe_unused]] constexpr const char* ReflectEnumText(Name*) { return #__VA_ARGS__; }                         \
-    [[maybe_unused]] constexpr const char* ReflectEnumName(Name*) { return #Name; }
+#define VELLMOR_ENUM(Name, Underlying, ...)                                                                            \
+    enum class Name : Underlying                                                                                       \
+    {                                                                                                                  \
+        __VA_ARGS__                                                                                                    \
+    };                                                                                                                 \
+    [[maybe_unused]] constexpr const char* ReflectEnumText(Name*)                                                      \
+    {                                                                                                                  \
+        return #__VA_ARGS__;                                                                                           \
+    }                                                                                                                  \
+    [[maybe_unused]] constexpr const char* ReflectEnumName(Name*)                                                      \
+    {                                                                                                                  \
+        return #Name;                                                                                                  \
+    }
 
 // The same inside a class or struct.
-#define VELLMOR_NESTED_ENUM(Name, Underlying, ...)                                                                 \
-    enum class Name : Underlying { __VA_ARGS__ };                                                                  \
-    [[maybe_unused]] friend constexpr const char* ReflectEnumText(Name*) { return #__VA_ARGS__; }                  \
-    [[maybe_unused]] friend constexpr const char* ReflectEnumName(Name*) { return #Name; }
+#define VELLMOR_NESTED_ENUM(Name, Underlying, ...)                                                                     \
+    enum class Name : Underlying                                                                                       \
+    {                                                                                                                  \
+        __VA_ARGS__                                                                                                    \
+    };                                                                                                                 \
+    [[maybe_unused]] friend constexpr const char* ReflectEnumText(Name*)                                               \
+    {                                                                                                                  \
+        return #__VA_ARGS__;                                                                                           \
+    }                                                                                                                  \
+    [[maybe_unused]] friend constexpr const char* ReflectEnumName(Name*)                                               \
+    {                                                                                                                  \
+        return #Name;                                                                                                  \
+    }
 
 // A bit-flag enumeration: a JSON value is a member name, a list of names or a number.
-#define VELLMOR_FLAGS(Name, Underlying, ...)                                                                       \
-    VELLMOR_ENUM(Name, Underlying, __VA_ARGS__)                                                                    \
-    [[maybe_unused]] constexpr bool ReflectEnumIsFlags(Name*) { return true; }
+#define VELLMOR_FLAGS(Name, Underlying, ...)                                                                           \
+    VELLMOR_ENUM(Name, Underlying, __VA_ARGS__)                                                                        \
+    [[maybe_unused]] constexpr bool ReflectEnumIsFlags(Name*)                                                          \
+    {                                                                                                                  \
+        return true;                                                                                                   \
+    }
 
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires(E* e) { ReflectEnumText(e); };
+concept DescribedEnum = std::is_enum_v<E> && requires(E* e)
+{
+    ReflectEnumText(e);
+};
 
 template <class E>
 const char* EnumName(E value); // the member's name, or "" when the value names none

@@ -14,33 +14,49 @@ std::string DemangledName(const std::type_info& type);
 const char* EnumNameOf(const TypeInfo& type, int64_t value);
 
 template <class T>
-struct IsVector : std::false_type {};
+struct IsVector : std::false_type
+{};
 template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {
+struct IsVector<std::vector<E, A>> : std::true_type
+{
     using Element = E;
 };
 
 template <class T>
-struct IsShared : std::false_type {};
+struct IsShared : std::false_type
+{};
 template <class E>
-struct IsShared<std::shared_ptr<E>> : std::true_type {
+struct IsShared<std::shared_ptr<E>> : std::true_type
+{
     using Element = E;
 };
 
 // A number type of its own that is read and written through double (Fix64).
 template <class T>
-concept DecimalType = requires(const T& value, double d) {
-    { T::ReflectFromDouble(d) } -> std::same_as<T>;
-    { T::ReflectToDouble(value) } -> std::same_as<double>;
-    { T::ReflectToText(value) } -> std::same_as<std::string>;
+concept DecimalType = requires(const T& value, double d)
+{
+    {
+        T::ReflectFromDouble(d)
+        } -> std::same_as<T>;
+    {
+        T::ReflectToDouble(value)
+        } -> std::same_as<double>;
+    {
+        T::ReflectToText(value)
+        } -> std::same_as<std::string>;
 };
 
 // A handle to a scene node or component (Ref<T>).
 template <class T>
-concept ObjectRefType = requires(T& ref, const T& cref, void* target) {
+concept ObjectRefType = requires(T& ref, const T& cref, void* target)
+{
     typename T::ReflectTarget;
-    { T::ReflectGet(cref) } -> std::same_as<void*>;
-    { T::ReflectSet(ref, target) } -> std::same_as<bool>;
+    {
+        T::ReflectGet(cref)
+        } -> std::same_as<void*>;
+    {
+        T::ReflectSet(ref, target)
+        } -> std::same_as<bool>;
 };
 
 template <class T>
@@ -91,7 +107,7 @@ void Fill(TypeInfo& info)
         info.kind = Kind::Enum;
         info.name = ReflectEnumName(static_cast<T*>(nullptr));
         info.members = ParseEnumText(ReflectEnumText(static_cast<T*>(nullptr)));
-        if constexpr (requires(T* e) { ReflectEnumIsFlags(e); }) {
+        if constexpr (requires(T * e) { ReflectEnumIsFlags(e); }) {
             info.flags = true;
         }
         info.isSigned = std::is_signed_v<Under>;
@@ -99,7 +115,8 @@ void Fill(TypeInfo& info)
         info.setInt = [](void* p, int64_t v) { *static_cast<T*>(p) = static_cast<T>(static_cast<Under>(v)); };
     } else if constexpr (std::is_integral_v<T>) {
         info.kind = Kind::Int;
-        info.name = std::is_signed_v<T> ? "int" + std::to_string(sizeof(T) * 8) : "uint" + std::to_string(sizeof(T) * 8);
+        info.name =
+            std::is_signed_v<T> ? "int" + std::to_string(sizeof(T) * 8) : "uint" + std::to_string(sizeof(T) * 8);
         info.isSigned = std::is_signed_v<T>;
         info.getInt = [](const void* p) -> int64_t { return static_cast<int64_t>(*static_cast<const T*>(p)); };
         info.setInt = [](void* p, int64_t v) { *static_cast<T*>(p) = static_cast<T>(v); };

@@ -7,12 +7,14 @@ namespace {
 VELLMOR_ENUM(Shade, int32_t, Red, Green = 4, Blue)
 VELLMOR_FLAGS(Sides, uint8_t, None = 0, Left = 1, Right = 2, Both = 3)
 
-struct Vec {
+struct Vec
+{
     float x = 0, y = 0, z = 0;
     static void Describe(Reflect::Fields<Vec>& f) { f("x", &Vec::x)("y", &Vec::y)("z", &Vec::z).Tuple(); }
 };
 
-struct Node {
+struct Node
+{
     std::string label = "none";
     int16_t weight = 7;
     Shade shade = Shade::Green;
@@ -27,9 +29,13 @@ struct Node {
     }
 };
 
-struct Derived : Node {
+struct Derived : Node
+{
     bool extra = false;
-    static void Describe(Reflect::Fields<Derived>& f) { f.Base<Node>()("extra", &Derived::extra, Reflect::Field::Recorded); }
+    static void Describe(Reflect::Fields<Derived>& f)
+    {
+        f.Base<Node>()("extra", &Derived::extra, Reflect::Field::Recorded);
+    }
 };
 
 TEST(ReflectTest, ReadsEveryKindAndKeepsDefaultsOfWhatIsLeftOut)
@@ -56,7 +62,8 @@ TEST(ReflectTest, ReadsEveryKindAndKeepsDefaultsOfWhatIsLeftOut)
 
 TEST(ReflectTest, RefusesBadValuesWithFileAndFieldPath)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         const char* message;
     };

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "Platform/Reflect/Reflect.h"
+#include "Platform/Scene/Event.h"
+#include "Platform/Scene/MathFields.h"
 #include "Platform/Scene/Ref.h"
+#include "Platform/Scene/Routine.h"
 
 namespace Platform {
 
@@ -23,7 +26,8 @@ class SceneObject;
 class Transform;
 
 // What every scene object and component shares: identity for Ref, a name, and its described type.
-class Object {
+class Object
+{
 public:
     Object();
     Object(const Object&) = delete;
@@ -46,11 +50,15 @@ private:
 };
 
 // Declares the described type of a component class: put it first in the class body.
-#define VELLMOR_COMPONENT(Self)                                                                                    \
-public:                                                                                                            \
-    const ::Reflect::TypeInfo& Type() const override { return ::Reflect::TypeOf<Self>(); }
+#define VELLMOR_COMPONENT(Self)                                                                                        \
+public:                                                                                                                \
+    const ::Reflect::TypeInfo& Type() const override                                                                   \
+    {                                                                                                                  \
+        return ::Reflect::TypeOf<Self>();                                                                              \
+    }
 
-class Component : public Object {
+class Component : public Object
+{
 public:
     Component() = default;
 
@@ -77,11 +85,47 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Routines (Routine.h): started at once, up to their first wait; ended by StopRoutine, by OnDisable and by
+    // destruction. Starting one on a component that is not active and enabled logs a warning and gives no id.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Delayed calls of a member function of this component, after `seconds` of scaled game time (0: in this or
+    // the next frame's delayed-call phase). They survive disabling and hiding and end with the component.
+    template <class T>
+    void Invoke(void (T::*member)(), double seconds)
+    {
+        ScheduleInvoke(Delegate<>(static_cast<T*>(this), member), seconds, -1.0);
+    }
+    // Calls `member` after `seconds`, then every `repeatSeconds` (> 0) until cancelled.
+    template <class T>
+    void InvokeRepeating(void (T::*member)(), double seconds, double repeatSeconds)
+    {
+        ScheduleInvoke(Delegate<>(static_cast<T*>(this), member), seconds, repeatSeconds);
+    }
+    template <class T>
+    void CancelInvoke(void (T::*member)())
+    {
+        CancelInvoke(Delegate<>(static_cast<T*>(this), member));
+    }
+    void CancelInvoke(); // every pending call of this component
+    template <class T>
+    bool IsInvoking(void (T::*member)()) const
+    {
+        return IsInvoking(Delegate<>(static_cast<T*>(const_cast<Component*>(this)), member));
+    }
+    bool IsInvoking() const; // any pending call of this component
+
     static void Describe(Reflect::Fields<Component>& f);
 
 private:
     friend class SceneObject;
     friend class SceneManager;
+    friend class Engine;
+    void ScheduleInvoke(const Delegate<>& call, double seconds, double repeatSeconds);
+    void CancelInvoke(const Delegate<>& call);
+    bool IsInvoking(const Delegate<>& call) const;
     SceneObject* owner = nullptr;
     bool isEnabled = true;
     bool started = false;
@@ -91,7 +135,8 @@ private:
 
 // Position, rotation and scale of a node, relative to its parent. Space is left-handed: x right, y up, z away from
 // the camera; Euler angles are degrees applied z, then x, then y.
-class Transform : public Component {
+class Transform : public Component
+{
     VELLMOR_COMPONENT(Transform)
 public:
     glm::vec3 localPosition{0.0f};
@@ -143,7 +188,8 @@ glm::quat QuaternionFromEuler(const glm::vec3& degrees);
 glm::vec3 EulerFromQuaternion(const glm::quat& rotation);
 
 // A rectangle of the interface, placed by anchors and a pivot within its parent's rectangle (Ui computes it).
-class RectTransform : public Transform {
+class RectTransform : public Transform
+{
     VELLMOR_COMPONENT(RectTransform)
 public:
     glm::vec2 anchorMin{0.5f, 0.5f};
@@ -156,9 +202,15 @@ public:
 };
 
 // A node of a scene: named, active or not, on a drawing layer, with one Transform (or RectTransform) and components.
-class SceneObject : public Object {
+class SceneObject : public Object
+{
     VELLMOR_COMPONENT(SceneObject)
 public:
+    // Makes a new object, owned by the active scene, or by the scene of `parent` and put under it (local values
+    // kept). With `rect` its transform is a RectTransform. Its components are added with AddComponent.
+    static SceneObject& Create(std::string name = "Object", Transform* parent = nullptr, bool rect = false);
+
+    // Prefer Create: a SceneObject made directly belongs to no scene until a scene adopts it.
     explicit SceneObject(std::string name = "Object", bool rect = false);
     ~SceneObject() override;
 
@@ -231,6 +283,65 @@ private:
     bool isActive = true;
 };
 
+// ---- life and copies ----------------------------------------------------------------------------------------
+
+// Destroys a scene object (with its children and components) or one component, after `seconds` of scaled game
+// time (0: now). It is marked at once, so Refs to it (and to everything it holds) test false from this call on;
+// OnDisable and OnDestroy run now; the memory is freed at the end of the frame. A null or already destroyed
+// object is ignored; a Transform can't be destroyed on its own (logged).
+void Destroy(Object* object, double seconds = 0.0);
+template <class T>
+void Destroy(const Ref<T>& ref, double seconds = 0.0)
+{
+    Destroy(static_cast<Object*>(ref.Get()), seconds);
+}
+
+// Keeps a root object (the root of the object of a component) and its children through single scene loads.
+void DontDestroyOnLoad(Object* object);
+
+// A deep copy of a live object and its children through the field tables; Refs and interface events inside the
+// copied tree are re-pointed to the copies, others are kept. The copy is named as the original with "(Clone)" and
+// put under `parent` (local values kept), else in the active scene, and gets Awake and OnEnable like a new object.
+SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+SceneObject& Instantiate(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation,
+                         Transform* parent = nullptr);
+// The same for the object of a component; gives the copied component.
+template <class T>
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Transform* parent = nullptr)
+{
+    SceneObject& copy = Instantiate(original.gameObject(), parent);
+    const auto& mine = original.gameObject().Components();
+    for (size_t i = 0; i < mine.size(); ++i)
+        if (mine[i].get() == &original)
+            return static_cast<T&>(*copy.Components().at(i));
+    throw std::logic_error("Instantiate: the component is not on its own object");
+}
+
+// ---- finding ----------------------------------------------------------------------------------------------------
+
+// The first active object named `name` in the loaded scenes, or at a '/'-separated path from a root, or null.
+SceneObject* Find(std::string_view nameOrPath);
+// Every live component in the loaded scenes, in creation order; those of inactive objects or disabled only with
+// `includeInactive`.
+std::vector<Component*> AllComponents(bool includeInactive = false);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+{
+    std::vector<T*> out;
+    for (Component* c : AllComponents(includeInactive))
+        if (T* typed = dynamic_cast<T*>(c))
+            out.push_back(typed);
+    return out;
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false)
+{
+    for (Component* c : AllComponents(includeInactive))
+        if (T* typed = dynamic_cast<T*>(c))
+            return typed;
+    return nullptr;
+}
+
 template <class T>
 T* Component::GetComponent() const
 {
@@ -275,8 +386,7 @@ T* SceneObject::GetComponentInParent() const
 
 template <class T>
 Ref<T>::Ref(T* target) : handle(target ? static_cast<const Object*>(target)->Handle() : 0)
-{
-}
+{}
 
 template <class T>
 T* Ref<T>::Get() const

@@ -12,14 +12,15 @@ class Object;
 
 namespace Detail {
 // The slot table behind every Ref. Main thread only.
-uint64_t Register(Object* object);        // a fresh handle for a new object
-void Unregister(uint64_t handle);         // the object is gone (or marked destroyed): its handles die
-Object* Resolve(uint64_t handle);         // the live object, or null
+uint64_t Register(Object* object); // a fresh handle for a new object
+void Unregister(uint64_t handle);  // the object is gone (or marked destroyed): its handles die
+Object* Resolve(uint64_t handle);  // the live object, or null
 [[noreturn]] void ThrowDead(const char* typeName);
 } // namespace Detail
 
 template <class T>
-class Ref {
+class Ref
+{
 public:
     using ReflectTarget = T;
 
@@ -27,10 +28,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target); // defined in Object.h, where T is complete
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : handle(other.handle)
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : handle(other.handle) {}
 
     // The target, or null once it is destroyed.
     T* Get() const;

@@ -1,0 +1,14 @@
+#include <cstdio>
+
+#include "App/Options.h"
+
+int main(int argc, char** argv)
+{
+    const App::ParseResult parsed = App::ParseOptions(argc, argv, App::ExecutablePath(argc > 0 ? argv[0] : nullptr));
+    if (!parsed.options) {
+        std::fputs((parsed.message + "\n").c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    std::fputs("vellmor: the frame loop is not built yet\n", stderr);
+    return 1;
+}

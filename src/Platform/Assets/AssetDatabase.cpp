@@ -26,7 +26,8 @@ void AssetDatabase::SetRoot(std::filesystem::path newRoot)
 
 std::filesystem::path AssetDatabase::FullPath(const std::string& path) const
 {
-    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    // "model.glb#Clip" names a part of the file "model.glb".
+    const std::filesystem::path relative = std::filesystem::path(path.substr(0, path.find('#'))).lexically_normal();
     if (path.empty() || relative.is_absolute() || (!relative.empty() && *relative.begin() == ".."))
         throw Reflect::LoadError(path, "", "expected a path inside the data folder");
     return root / relative;
@@ -105,8 +106,9 @@ std::shared_ptr<void> AssetDatabase::Load(const Reflect::TypeInfo& type, const s
     auto it = loaded.find(path);
     if (it != loaded.end()) {
         if (!it->second.type->IsA(type))
-            throw Reflect::LoadError(path, "", fmt::format("expected a {} asset, but it was loaded as {}", type.name,
-                                                           it->second.type->name));
+            throw Reflect::LoadError(
+                path, "",
+                fmt::format("expected a {} asset, but it was loaded as {}", type.name, it->second.type->name));
         return it->second.object;
     }
     if (type.kind == Reflect::Kind::Record && IsResource(type))

@@ -57,9 +57,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 
 } // namespace
 
-bool Application::runInBackground = false;
-int Application::targetFrameRate = -1;
-
 const std::string& Application::version()
 {
     return State().version;
@@ -222,8 +219,6 @@ void Application::Reset()
     s.lastUrl.clear();
     s.opener = std::make_unique<RecordingOpener>();
     s.probe = std::make_unique<HeadlessProbe>();
-    runInBackground = false;
-    targetFrameRate = -1;
 }
 
 } // namespace Platform

@@ -120,11 +120,6 @@ public:
     static Notice<bool>& focusChanged();
     static Notice<bool>& pauseChanged();
 
-    // Keep running while in the background; the frame loop reads it.
-    static bool runInBackground;
-    // Frames per second the frame loop aims at; -1 leaves it to the display.
-    static int targetFrameRate;
-
     // Asks the frame loop to end after the current frame. The loop then calls NotifyQuitting once.
     static void Quit();
     static bool isQuitRequested();

@@ -26,12 +26,13 @@ struct FPOBB
     explicit FPOBB(const FPBB& box) : FPOBB(box.Min, box.Max) {}
     // center = min + (max - min) / 2, Extents = max - center, Transformation = FPMatrix::Translate(center).
     FPOBB(const FPVector& min, const FPVector& max);
-    // The component-wise minimum and maximum of the points. Throws ArgumentNullError ("points") when points is null.
+    // The box from the component-wise minimum and maximum of the points. Throws ArgumentNullError ("points") when
+    // points is null.
     FPOBB(const FPVector* points, size_t count);
     explicit FPOBB(std::span<const FPVector> points) : FPOBB(points.data(), points.size()) {}
 
-    // The eight corners: Center plus or minus each half-axis, in the order (-,+,+), (+,+,+), (+,-,+), (-,-,+),
-    // (-,+,-), (+,+,-), (+,-,-), (-,-,-) of (x, y, z) extents, each turned by Transformation.
+    // The eight corners: Center plus or minus each extent, in the order (-,+,+), (+,+,+), (+,-,+), (-,-,+),
+    // (-,+,-), (+,+,-), (+,-,-), (-,-,-) of (x, y, z).
     std::array<FPVector, 8> GetCorners() const;
     // Transformation = Transformation * m.
     void Transform(const FPMatrix& m);
@@ -42,12 +43,13 @@ struct FPOBB
     void Translate(const FPVector& v);
     // The full size along each axis: Extents * 2.
     FPVector Size() const;
-    // Size turned by the matrix's scale: the length of each row of Transformation times 2 * Extents.
+    // The same as Size.
     FPVector GetSize() const;
+    // The squared length of the diagonal, Size().sqrMagnitude().
     Fix64 GetSizeSquared() const;
     // The diagonal of Transformation.
     FPVector Center() const { return Transformation.TranslationVector(); }
-    // Whether the point lies inside (edges included), tested in the box's own axes.
+    // Whether the point lies inside (edges included): within Extents of Center on each axis.
     bool Contains(const FPVector& point) const;
 
     friend bool operator==(const FPOBB& a, const FPOBB& b) = default;

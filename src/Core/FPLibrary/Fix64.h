@@ -98,7 +98,7 @@ struct Fix64
     Decimal AsDecimal() const;
     explicit operator Decimal() const { return AsDecimal(); }
 
-    // The value as a float, in the shortest text that reads back as the same float ("1.5", "-0.1", "1E+10").
+    // The value as a float, in the shortest text that reads back as the same float ("1.5", "-0.1", "1E+07").
     std::string ToString() const;
 
     // Field-table hooks: JSON reads a Fix64 as a decimal number converted as a double is, and dumps show its exact

@@ -1,0 +1,37 @@
+#include "Core/FPLibrary/TextFormat.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace FPLibrary::Detail {
+
+std::string FormatOneDecimal(float value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    // A float converts to double exactly, and every float has at most 149 fraction digits: "%.150f" is exact.
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.150f", static_cast<double>(std::fabs(value)));
+    std::string digits(buffer);
+    const size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    int tenth = digits[point + 1] - '0';
+    if (digits[point + 2] >= '5') {
+        if (++tenth == 10) {
+            tenth = 0;
+            // carry into the whole part
+            int i = int(whole.size()) - 1;
+            while (i >= 0 && whole[size_t(i)] == '9')
+                whole[size_t(i--)] = '0';
+            if (i < 0)
+                whole.insert(whole.begin(), '1');
+            else
+                ++whole[size_t(i)];
+        }
+    }
+    return (std::signbit(value) ? "-" : "") + whole + "." + char('0' + tenth);
+}
+
+} // namespace FPLibrary::Detail

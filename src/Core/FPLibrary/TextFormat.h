@@ -1,0 +1,11 @@
+#pragma once
+// Text forms shared by the ToString operations of the fixed-point types.
+#include <string>
+
+namespace FPLibrary::Detail {
+
+// A float with one fraction digit, rounded half away from zero on its exact decimal digits ("0.3" for 0.25f,
+// "-0.0" for -0.01f).
+std::string FormatOneDecimal(float value);
+
+} // namespace FPLibrary::Detail

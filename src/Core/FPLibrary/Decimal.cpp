@@ -222,7 +222,7 @@ int64_t Decimal::TruncateToInt64() const
     for (int i = 0; i < scale; ++i)
         m /= 10;
     if (negative) {
-        if (m > U128(uint64_t(1) << 63))
+        if (m > (U128(1) << 63))
             throw std::overflow_error("Value was either too large or too small for an Int64.");
         return int64_t(0 - uint64_t(m));
     }

@@ -139,10 +139,10 @@ Fix64 FPRandom::Next(Fix64 min, Fix64 max)
     return v / thousand;
 }
 
-float FPRandom::NextFloat(bool includeOne)
+float FPRandom::NextFloat(bool /*includeOne*/)
 {
-    const float draw = float(genrand_int32());
-    return includeOne ? draw * (1.0f / 4294967295.0f) : draw * (1.0f / 4294967296.0f);
+    // Both forms scale in single precision, where 4294967295 rounds to 2^32: they give the same value.
+    return float(genrand_int32()) * (1.0f / 4294967296.0f);
 }
 
 float FPRandom::NextFloatPositive()

@@ -69,7 +69,7 @@ public:
     // max. One draw.
     Fix64 Next(Fix64 min, Fix64 max);
     float NextFloat() { return NextFloat(false); }
-    // includeOne: draw * (1 / 4294967295), else draw / 4294967296, in single precision.
+    // draw / 4294967296 in single precision (with includeOne the factor 1 / 4294967295 rounds to the same float).
     float NextFloat(bool includeOne);
     // (draw + 0.5) / 4294967296 in single precision.
     float NextFloatPositive();

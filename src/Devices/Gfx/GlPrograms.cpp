@@ -1,0 +1,400 @@
+#include "Devices/Gfx/GlPrograms.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Devices {
+
+namespace {
+
+// Meshes: world placement, optional skinning, and what the lighting needs downstream.
+const char* meshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+#ifdef SKINNED
+layout(location = 4) in uvec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+layout(std140) uniform Skin { mat4 uJoints[128]; };
+#endif
+uniform mat4 uWorld;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+#ifdef OUTLINE
+uniform float uOutlineWidth; // pixels
+uniform vec2 uViewportSize;
+#endif
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main()
+{
+    vec4 position = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+#ifdef SKINNED
+    mat4 skin = uJoints[aJoints.x] * aWeights.x + uJoints[aJoints.y] * aWeights.y +
+                uJoints[aJoints.z] * aWeights.z + uJoints[aJoints.w] * aWeights.w;
+    position = skin * position;
+    normal = mat3(skin) * normal;
+#endif
+    vec4 world = uWorld * position;
+    vWorldPosition = world.xyz;
+    vNormal = normalize(uNormalMatrix * normal);
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+#ifdef OUTLINE
+    // Pushed out along the normal as seen on screen, by a fixed number of pixels at any distance.
+    vec2 screenNormal = (uViewProjection * vec4(vNormal, 0.0)).xy;
+    float len = length(screenNormal);
+    if (len > 1e-6)
+        gl_Position.xy += screenNormal / len * (uOutlineWidth * 2.0 / uViewportSize) * gl_Position.w;
+#endif
+}
+)";
+
+const char* litFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uBaseTexture;
+uniform vec3 uShade;
+uniform float uRampThreshold;
+uniform float uRampSmoothness;
+uniform sampler2D uRampTexture;
+uniform float uHasRamp;
+uniform vec3 uRimColor;
+uniform float uRimStrength;
+uniform float uRimWidth;
+uniform float uSpecularStrength;
+uniform float uSpecularSize;
+uniform vec3 uEmission;
+uniform vec3 uKeyDirection;
+uniform vec3 uKeyColor;
+uniform vec3 uPointPosition;
+uniform vec3 uPointColor;
+uniform float uPointRange;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProjection;
+uniform float uShadowOn;
+uniform float uShadowOffset;
+uniform vec3 uCameraPosition;
+uniform float uFogOn;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uAlphaCutoff;
+uniform float uUnlit;
+out vec4 fragColor;
+
+float ShadowVisibility(vec3 normal)
+{
+    vec4 p = uLightViewProjection * vec4(vWorldPosition + normal * uShadowOffset, 1.0);
+    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0)
+        return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float sum = 0.0;
+    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * texel, c.z - 0.0008));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * texel, c.z - 0.0008));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * texel, c.z - 0.0008));
+    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * texel, c.z - 0.0008));
+    return sum * 0.25;
+}
+
+vec3 Fog(vec3 color)
+{
+    if (uFogOn < 0.5)
+        return color;
+    float d = length(vWorldPosition - uCameraPosition);
+    return mix(color, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
+}
+
+void main()
+{
+    vec4 base = texture(uBaseTexture, vUv) * uColor * vColor;
+    if (base.a < uAlphaCutoff)
+        discard;
+    if (uUnlit > 0.5) {
+        fragColor = vec4(Fog(base.rgb + uEmission), base.a);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing)
+        n = -n;
+    vec3 v = normalize(uCameraPosition - vWorldPosition);
+    vec3 l = -uKeyDirection;
+    float ndl = dot(n, l);
+    float visibility = uShadowOn > 0.5 ? ShadowVisibility(n) : 1.0;
+    float lit = smoothstep(uRampThreshold - uRampSmoothness, uRampThreshold + uRampSmoothness, ndl) * visibility;
+    vec3 tone = uHasRamp > 0.5 ? texture(uRampTexture, vec2(mix(0.02, 0.98, lit), 0.5)).rgb : mix(uShade, vec3(1.0), lit);
+    vec3 hemisphere = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    // The shaded side takes the sky's tint; the lit side the key light's colour.
+    vec3 shadedSide = uShade * hemisphere * 1.6;
+    vec3 litSide = uKeyColor * (0.75 + 0.4 * hemisphere);
+    vec3 light = uHasRamp > 0.5 ? tone * mix(hemisphere * 1.6, uKeyColor, lit) : mix(shadedSide, litSide, lit);
+    vec3 color = base.rgb * light;
+    // Second light: a stepped point light.
+    if (dot(uPointColor, uPointColor) > 0.0) {
+        vec3 toPoint = uPointPosition - vWorldPosition;
+        float dist = length(toPoint);
+        float fade = clamp(1.0 - dist / uPointRange, 0.0, 1.0);
+        float facing = smoothstep(0.0, 0.1, dot(n, toPoint / max(dist, 1e-4)));
+        color += base.rgb * uPointColor * fade * fade * facing;
+    }
+    vec3 h = normalize(l + v);
+    float highlight = smoothstep(1.0 - uSpecularSize * 0.25, 1.0 - uSpecularSize * 0.25 + 0.006, dot(n, h));
+    color += uKeyColor * highlight * uSpecularStrength * lit;
+    float rim = smoothstep(1.0 - uRimWidth, 1.0 - uRimWidth + 0.08, 1.0 - max(dot(n, v), 0.0));
+    color += uRimColor * rim * uRimStrength * (0.35 + 0.65 * max(lit, clamp(dot(n, vec3(0.0, 1.0, 0.0)), 0.0, 1.0)));
+    fragColor = vec4(Fog(color + uEmission), base.a);
+}
+)";
+
+const char* outlineFragment = R"(
+precision highp float;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uOutlineColor;
+uniform vec3 uCameraPosition;
+uniform float uFogOn;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main()
+{
+    vec3 color = uOutlineColor.rgb;
+    if (uFogOn > 0.5) {
+        float d = length(vWorldPosition - uCameraPosition);
+        color = mix(color, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
+    }
+    fragColor = vec4(color, uOutlineColor.a);
+}
+)";
+
+const char* depthFragment = R"(
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// Sprites and billboards in the world: positions already placed, colour per vertex.
+const char* quadVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorldPosition;
+out vec2 vUv;
+out vec4 vColor;
+void main()
+{
+    vWorldPosition = aPosition;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* quadFragment = R"(
+precision highp float;
+in vec3 vWorldPosition;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uBaseTexture;
+uniform vec3 uCameraPosition;
+uniform float uFogOn;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main()
+{
+    vec4 c = texture(uBaseTexture, vUv) * vColor;
+    if (c.a <= 0.002)
+        discard;
+    if (uFogOn > 0.5) {
+        float d = length(vWorldPosition - uCameraPosition);
+        c.rgb = mix(c.rgb, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
+    }
+    fragColor = c;
+}
+)";
+
+// Flat lists: pixel positions, a texture or a coverage image, an optional outline around coverage.
+const char* flatVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main()
+{
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* flatFragment = R"(
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uBaseTexture;
+uniform float uCoverage;     // 1: the texture's red channel is coverage of white
+uniform float uOutlinePixels;
+uniform vec4 uOutlineColor;
+uniform vec2 uTexelSize;
+out vec4 fragColor;
+void main()
+{
+    vec4 t = texture(uBaseTexture, vUv);
+    if (uCoverage < 0.5) {
+        fragColor = t * vColor;
+        return;
+    }
+    float inside = t.r;
+    vec4 fill = vec4(vColor.rgb, vColor.a * inside);
+    if (uOutlinePixels <= 0.0) {
+        fragColor = fill;
+        return;
+    }
+    // Coverage grown by the outline's width, sampled on two rings.
+    float grown = inside;
+    for (int i = 0; i < 16; ++i) {
+        float a = float(i) * 0.39269908;
+        vec2 dir = vec2(cos(a), sin(a)) * uTexelSize;
+        grown = max(grown, texture(uBaseTexture, vUv + dir * uOutlinePixels).r);
+        grown = max(grown, texture(uBaseTexture, vUv + dir * uOutlinePixels * 0.5).r);
+    }
+    vec4 outline = vec4(uOutlineColor.rgb, uOutlineColor.a * grown * vColor.a);
+    // The fill over its outline.
+    float alpha = fill.a + outline.a * (1.0 - fill.a);
+    vec3 rgb = alpha > 0.0 ? (fill.rgb * fill.a + outline.rgb * outline.a * (1.0 - fill.a)) / alpha : vec3(0.0);
+    fragColor = vec4(rgb, alpha);
+}
+)";
+
+GLuint Compile(GLenum stage, const std::string& source, const char* name)
+{
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[4096] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(fmt::format("The {} shader of '{}' does not compile: {}",
+                                             stage == GL_VERTEX_SHADER ? "vertex" : "fragment", name, log));
+    }
+    return shader;
+}
+
+GlRenderer::Program Link(const char* name, const char* defines, const char* vertex, const char* fragment)
+{
+    const std::string header = std::string("#version 300 es\n") + defines;
+    const GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, name);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment, name);
+    GlRenderer::Program p;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[4096] = {};
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        glDeleteProgram(p.id);
+        throw std::runtime_error(fmt::format("The shader program '{}' does not link: {}", name, log));
+    }
+    auto at = [&](const char* uniform) { return glGetUniformLocation(p.id, uniform); };
+    p.world = at("uWorld");
+    p.normalMatrix = at("uNormalMatrix");
+    p.viewProjection = at("uViewProjection");
+    p.lightViewProjection = at("uLightViewProjection");
+    p.color = at("uColor");
+    p.baseTexture = at("uBaseTexture");
+    p.shade = at("uShade");
+    p.rampThreshold = at("uRampThreshold");
+    p.rampSmoothness = at("uRampSmoothness");
+    p.rampTexture = at("uRampTexture");
+    p.hasRamp = at("uHasRamp");
+    p.rimColor = at("uRimColor");
+    p.rimStrength = at("uRimStrength");
+    p.rimWidth = at("uRimWidth");
+    p.specularStrength = at("uSpecularStrength");
+    p.specularSize = at("uSpecularSize");
+    p.emission = at("uEmission");
+    p.keyDirection = at("uKeyDirection");
+    p.keyColor = at("uKeyColor");
+    p.pointPosition = at("uPointPosition");
+    p.pointColor = at("uPointColor");
+    p.pointRange = at("uPointRange");
+    p.ambientSky = at("uAmbientSky");
+    p.ambientGround = at("uAmbientGround");
+    p.shadowMap = at("uShadowMap");
+    p.shadowOn = at("uShadowOn");
+    p.shadowOffset = at("uShadowOffset");
+    p.cameraPosition = at("uCameraPosition");
+    p.fogOn = at("uFogOn");
+    p.fogColor = at("uFogColor");
+    p.fogRange = at("uFogRange");
+    p.alphaCutoff = at("uAlphaCutoff");
+    p.unlit = at("uUnlit");
+    p.outlineWidth = at("uOutlineWidth");
+    p.viewportSize = at("uViewportSize");
+    p.projection = at("uProjection");
+    p.outlineColor = at("uOutlineColor");
+    p.outlinePixels = at("uOutlinePixels");
+    p.coverage = at("uCoverage");
+    p.texelSize = at("uTexelSize");
+    const GLuint block = glGetUniformBlockIndex(p.id, "Skin");
+    if (block != GL_INVALID_INDEX)
+        glUniformBlockBinding(p.id, block, skinBinding);
+    glUseProgram(p.id);
+    if (p.baseTexture >= 0)
+        glUniform1i(p.baseTexture, UnitBase);
+    if (p.rampTexture >= 0)
+        glUniform1i(p.rampTexture, UnitRamp);
+    if (p.shadowMap >= 0)
+        glUniform1i(p.shadowMap, UnitShadow);
+    return p;
+}
+
+} // namespace
+
+GlRenderer::Programs::Programs()
+{
+    lit = Link("lit", "", meshVertex, litFragment);
+    litSkinned = Link("lit, skinned", "#define SKINNED\n", meshVertex, litFragment);
+    outline = Link("outline", "#define OUTLINE\n", meshVertex, outlineFragment);
+    outlineSkinned = Link("outline, skinned", "#define OUTLINE\n#define SKINNED\n", meshVertex, outlineFragment);
+    depth = Link("depth", "", meshVertex, depthFragment);
+    depthSkinned = Link("depth, skinned", "#define SKINNED\n", meshVertex, depthFragment);
+    quad = Link("quad", "", quadVertex, quadFragment);
+    flat = Link("flat", "", flatVertex, flatFragment);
+}
+
+GlRenderer::Programs::~Programs()
+{
+    for (const Program* p : {&lit, &litSkinned, &outline, &outlineSkinned, &depth, &depthSkinned, &quad, &flat})
+        glDeleteProgram(p->id);
+}
+
+} // namespace Devices

@@ -1,0 +1,322 @@
+// The camera passes: shadow map, opaque toon surfaces, outlines, blended surfaces, sprites and billboards.
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+
+#include "Devices/Gfx/GlPrograms.h"
+#include "Devices/Gfx/GlRenderer.h"
+#include "Devices/Gfx/GlResources.h"
+
+namespace Devices {
+
+using namespace Platform;
+
+namespace {
+
+// Flips rows for render textures, whose first row is the picture's top.
+glm::mat4 FlipRows(bool flipped)
+{
+    return flipped ? glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)) : glm::mat4(1.0f);
+}
+
+void SetFog(const GlRenderer::Program& p, const LightingSetup& lighting, const glm::vec3& camera, bool enabled)
+{
+    glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera));
+    glUniform1f(p.fogOn, enabled && lighting.fog ? 1.0f : 0.0f);
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(lighting.fogColor));
+    glUniform2f(p.fogRange, lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f));
+}
+
+void SetPlacement(const GlRenderer::Program& p, const glm::mat4& world)
+{
+    glUniformMatrix4fv(p.world, 1, GL_FALSE, glm::value_ptr(world));
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(world));
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+}
+
+} // namespace
+
+void GlRenderer::DrawScene(const SceneFrame& frame)
+{
+    for (const CameraPass& pass : frame.cameras)
+        DrawCamera(pass, frame.lighting);
+    Bind(*frameTarget);
+}
+
+void GlRenderer::UploadSkin(const std::vector<glm::mat4>& skin)
+{
+    const size_t count = std::min(skin.size(), SkinnedMeshRenderer::maxJoints);
+    glBindBuffer(GL_UNIFORM_BUFFER, skinBuffer);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(glm::mat4)), skin.data());
+}
+
+void GlRenderer::DrawRange(const MeshBuffers& buffers, const Mesh::SubMesh& range)
+{
+    glBindVertexArray(buffers.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(range.firstIndex) * sizeof(uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += range.indexCount / 3;
+}
+
+void GlRenderer::DrawCamera(const CameraPass& pass, const LightingSetup& lighting)
+{
+    ++stats.cameras;
+    glm::mat4 lightViewProjection(1.0f);
+    const bool shadows = DrawShadowMap(pass, lighting, lightViewProjection);
+
+    Target* target = TargetFor(pass.target);
+    Bind(*target);
+    const glm::ivec4 rect(glm::round(pass.pixelRect));
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const Camera::ClearFlags clear = pass.clearFlags;
+    if (clear == Camera::ClearFlags::SolidColor) {
+        const glm::vec4 c = pass.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (clear == Camera::ClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(flipped ? GL_CW : GL_CCW);
+
+    glDisable(GL_BLEND);
+    DrawMeshes(pass.opaque, pass, lighting, lightViewProjection, shadows, false);
+    DrawOutlines(pass.opaque, pass);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawMeshes(pass.blended, pass, lighting, lightViewProjection, shadows, true);
+    DrawQuads(pass.quads, pass, lighting);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+bool GlRenderer::DrawShadowMap(const CameraPass& pass, const LightingSetup& lighting, glm::mat4& lightViewProjection)
+{
+    if (!lighting.hasKey || !lighting.keyShadows || pass.shadowCasters.empty())
+        return false;
+    // An orthographic view along the light, fitted around the casters.
+    const glm::vec3 direction = lighting.keyDirection;
+    const glm::vec3 up = std::abs(direction.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    Bounds casters;
+    for (const MeshDraw& draw : pass.shadowCasters) {
+        Bounds b = draw.mesh->bounds.Transformed(draw.world);
+        if (draw.skin) {
+            const glm::vec3 grow = b.Extents() * 0.5f + glm::vec3(0.5f);
+            b.min -= grow;
+            b.max += grow;
+        }
+        casters.Add(b);
+    }
+    const glm::vec3 centre = casters.Center();
+    const glm::mat4 lightView = glm::lookAtLH(centre - direction * 100.0f, centre, up);
+    const Bounds inLight = casters.Transformed(lightView);
+    const float margin = 0.5f;
+    // Far enough to take receivers below the casters (the ground) inside the map's depth range.
+    const glm::mat4 lightProjection =
+        glm::orthoLH_NO(inLight.min.x - margin, inLight.max.x + margin, inLight.min.y - margin, inLight.max.y + margin,
+                        std::max(inLight.min.z - 50.0f, 0.01f), inLight.max.z + 200.0f);
+    lightViewProjection = lightProjection * lightView;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, shadowSize, shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    for (const MeshDraw& draw : pass.shadowCasters) {
+        const Program& p = draw.skin ? programs->depthSkinned : programs->depth;
+        p.Use();
+        glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+        SetPlacement(p, draw.world);
+        if (draw.skin)
+            UploadSkin(*draw.skin);
+        DrawRange(Buffers(draw.mesh), draw.range);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
+}
+
+void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass& pass, const LightingSetup& lighting,
+                            const glm::mat4& lightViewProjection, bool shadows, bool blended)
+{
+    const glm::mat4 viewProjection = FlipRows(flipped) * pass.projection * pass.view;
+    const Program* current = nullptr;
+    for (const MeshDraw& draw : draws) {
+        const Material& m = *draw.material;
+        const Program& p = draw.skin ? programs->litSkinned : programs->lit;
+        if (&p != current) {
+            current = &p;
+            p.Use();
+            glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+            glUniform3fv(p.keyDirection, 1, glm::value_ptr(lighting.keyDirection));
+            glUniform3fv(p.keyColor, 1, glm::value_ptr(lighting.hasKey ? lighting.keyColor : glm::vec3(0.0f)));
+            glUniform3fv(p.pointPosition, 1, glm::value_ptr(lighting.pointPosition));
+            glUniform3fv(p.pointColor, 1, glm::value_ptr(lighting.hasPoint ? lighting.pointColor : glm::vec3(0.0f)));
+            glUniform1f(p.pointRange, lighting.pointRange);
+            glUniform3fv(p.ambientSky, 1, glm::value_ptr(lighting.ambientSky));
+            glUniform3fv(p.ambientGround, 1, glm::value_ptr(lighting.ambientGround));
+            glActiveTexture(GL_TEXTURE0 + UnitShadow);
+            glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        }
+        SetPlacement(p, draw.world);
+        if (draw.skin)
+            UploadSkin(*draw.skin);
+        glUniform4fv(p.color, 1, glm::value_ptr(m.color));
+        glUniform3fv(p.shade, 1, glm::value_ptr(m.shadeColor));
+        glUniform1f(p.rampThreshold, m.rampThreshold);
+        glUniform1f(p.rampSmoothness, std::max(m.rampSmoothness, 1e-4f));
+        glUniform1f(p.hasRamp, m.ramp ? 1.0f : 0.0f);
+        glUniform3fv(p.rimColor, 1, glm::value_ptr(m.rimColor));
+        glUniform1f(p.rimStrength, m.rimStrength);
+        glUniform1f(p.rimWidth, std::clamp(m.rimWidth, 0.0f, 1.0f));
+        glUniform1f(p.specularStrength, m.specularStrength);
+        glUniform1f(p.specularSize, std::clamp(m.specularSize, 0.0f, 1.0f));
+        glUniform3fv(p.emission, 1, glm::value_ptr(m.emission));
+        glUniform1f(p.alphaCutoff, m.renderMode == Material::RenderMode::Cutout ? m.alphaCutoff : -1.0f);
+        glUniform1f(p.unlit, m.shading == Material::Shading::Unlit ? 1.0f : 0.0f);
+        glUniform1f(p.shadowOn, shadows && draw.receiveShadows && m.receiveShadows ? 1.0f : 0.0f);
+        glUniform1f(p.shadowOffset, 0.04f);
+        SetFog(p, lighting, pass.position, m.fog);
+        glActiveTexture(GL_TEXTURE0 + UnitBase);
+        glBindTexture(GL_TEXTURE_2D, TextureName(m.texture, whiteTexture));
+        glActiveTexture(GL_TEXTURE0 + UnitRamp);
+        glBindTexture(GL_TEXTURE_2D, TextureName(m.ramp, whiteTexture));
+        if (m.doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        if (blended) {
+            if (m.renderMode == Material::RenderMode::Additive)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        DrawRange(Buffers(draw.mesh), draw.range);
+    }
+}
+
+void GlRenderer::DrawOutlines(const std::vector<MeshDraw>& draws, const CameraPass& pass)
+{
+    const glm::mat4 viewProjection = FlipRows(flipped) * pass.projection * pass.view;
+    // Widths are pixels at 720 lines: the outline keeps its look at any size.
+    const float scale = pass.pixelRect.w / 720.0f;
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    const Program* current = nullptr;
+    for (const MeshDraw& draw : draws) {
+        const Material& m = *draw.material;
+        if (m.outlineWidth <= 0.0f)
+            continue;
+        const Program& p = draw.skin ? programs->outlineSkinned : programs->outline;
+        if (&p != current) {
+            current = &p;
+            p.Use();
+            glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            glUniform2f(p.viewportSize, pass.pixelRect.z, pass.pixelRect.w);
+        }
+        SetPlacement(p, draw.world);
+        if (draw.skin)
+            UploadSkin(*draw.skin);
+        glUniform1f(p.outlineWidth, m.outlineWidth * scale);
+        glUniform4fv(p.outlineColor, 1, glm::value_ptr(m.outlineColor));
+        glUniform3fv(p.cameraPosition, 1, glm::value_ptr(pass.position));
+        glUniform1f(p.fogOn, 0.0f);
+        DrawRange(Buffers(draw.mesh), draw.range);
+    }
+    glCullFace(GL_BACK);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawQuads(const std::vector<QuadDraw>& quads, const CameraPass& pass, const LightingSetup& lighting)
+{
+    if (quads.empty())
+        return;
+    struct QuadVertex
+    {
+        glm::vec3 position;
+        glm::vec2 uv;
+        uint8_t color[4];
+    };
+    const Program& p = programs->quad;
+    p.Use();
+    const glm::mat4 viewProjection = FlipRows(flipped) * pass.projection * pass.view;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    SetFog(p, lighting, pass.position, true);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicEbo);
+    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glEnableVertexAttribArray(AttrPosition);
+    glVertexAttribPointer(AttrPosition, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(QuadVertex, position));
+    glDisableVertexAttribArray(AttrNormal);
+    glEnableVertexAttribArray(AttrUv);
+    glVertexAttribPointer(AttrUv, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(QuadVertex, uv));
+    glEnableVertexAttribArray(AttrColor);
+    glVertexAttribPointer(AttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(QuadVertex, color));
+    glDisableVertexAttribArray(AttrJoints);
+    glDisableVertexAttribArray(AttrWeights);
+    // Runs of quads with one texture and blend are one draw.
+    size_t begin = 0;
+    while (begin < quads.size()) {
+        const GLuint texture = quads[begin].dot ? dotTexture : TextureName(quads[begin].texture, whiteTexture);
+        size_t end = begin + 1;
+        while (end < quads.size() && quads[end].additive == quads[begin].additive &&
+               (quads[end].dot ? dotTexture : TextureName(quads[end].texture, whiteTexture)) == texture)
+            ++end;
+        std::vector<QuadVertex> vertices;
+        std::vector<uint32_t> indices;
+        for (size_t i = begin; i < end; ++i) {
+            const QuadDraw& q = quads[i];
+            const glm::vec2 uvs[4] = {{q.uv.x, q.uv.y + q.uv.w},
+                                      {q.uv.x, q.uv.y},
+                                      {q.uv.x + q.uv.z, q.uv.y},
+                                      {q.uv.x + q.uv.z, q.uv.y + q.uv.w}};
+            const auto base = static_cast<uint32_t>(vertices.size());
+            for (int k = 0; k < 4; ++k) {
+                QuadVertex v{q.corners[k], uvs[k], {}};
+                const glm::vec4 c = glm::clamp(q.color, 0.0f, 1.0f);
+                for (int j = 0; j < 4; ++j)
+                    v.color[j] = static_cast<uint8_t>(c[j] * 255.0f + 0.5f);
+                vertices.push_back(v);
+            }
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STREAM_DRAW);
+        if (quads[begin].additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glActiveTexture(GL_TEXTURE0 + UnitBase);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int64_t>(indices.size() / 3);
+        begin = end;
+    }
+    glBindVertexArray(0);
+}
+
+} // namespace Devices

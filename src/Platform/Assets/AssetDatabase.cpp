@@ -96,6 +96,24 @@ std::shared_ptr<void> AssetDatabase::LoadResource(const Reflect::TypeInfo& type,
     return object;
 }
 
+size_t AssetDatabase::ReleaseUnused()
+{
+    size_t released = 0;
+    for (bool again = true; again;) {
+        again = false;
+        for (auto it = loaded.begin(); it != loaded.end();) {
+            if (it->second.object.use_count() == 1) {
+                it = loaded.erase(it);
+                ++released;
+                again = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return released;
+}
+
 void AssetDatabase::RegisterLoader(const Reflect::TypeInfo& type, Loader loader)
 {
     loaders[&type] = std::move(loader);

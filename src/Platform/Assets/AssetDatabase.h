@@ -13,7 +13,8 @@
 
 namespace Platform {
 
-class AssetDatabase : public Reflect::AssetResolver {
+class AssetDatabase : public Reflect::AssetResolver
+{
 public:
     explicit AssetDatabase(std::filesystem::path root = {});
 
@@ -49,17 +50,22 @@ public:
 
     // Forgets every loaded asset (objects still held elsewhere live on).
     void Clear() { loaded.clear(); }
+    // Forgets the loaded assets that nothing outside the database holds any more (and those only they held);
+    // returns how many. Assets that hold each other in a ring stay.
+    size_t ReleaseUnused();
 
     std::shared_ptr<void> Resolve(const Reflect::TypeInfo& type, const std::string& path, const std::string& fromFile,
                                   const std::string& fieldPath) override;
     std::string PathOf(const void* asset) const override;
 
 private:
-    struct Entry {
+    struct Entry
+    {
         const Reflect::TypeInfo* type;
         std::shared_ptr<void> object;
     };
-    struct Override {
+    struct Override
+    {
         std::string fieldPath;
         std::string jsonValue;
     };

@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-struct Resource {
+struct Resource
+{
     Resource() = default;
     Resource(const Resource&) = default;
     Resource& operator=(const Resource&) = default;

@@ -80,6 +80,8 @@ struct Operation
     Argument argument = Argument::None;
     // arg points at a bool, int64_t, double, std::string or a void* object, by `argument`; null for None.
     std::function<void(void* target, const void* arg)> invoke;
+    // Object: the described type the pointer must point at (the void* is of exactly that type).
+    const TypeInfo* argumentType = nullptr;
 };
 
 struct EnumMember

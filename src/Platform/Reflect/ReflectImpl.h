@@ -207,6 +207,8 @@ Fields<T>& Fields<T>::Op(std::string_view name, R (T::*op)(A))
                                    else
                                        (self->*op)(static_cast<D>(*static_cast<void* const*>(arg)));
                                }});
+    if constexpr (kind == Operation::Argument::Object)
+        info.operations.back().argumentType = &TypeOf<std::remove_cv_t<std::remove_pointer_t<D>>>();
     return *this;
 }
 

@@ -52,6 +52,9 @@ public:
     // Returns every static of the platform's scene layer to its defaults: destroys all scenes and objects, drops
     // routines and delayed calls, resets Time and the settings above, forgets listeners. Every test starts here.
     static void Reset();
+
+private:
+    static void RunFrame(double realSeconds, bool virtualClock);
 };
 
 } // namespace Platform

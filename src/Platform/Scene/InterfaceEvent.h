@@ -10,6 +10,7 @@
 // kind, is a load error naming the file and field path). Code adds its own handlers with AddListener. Invoke runs
 // the calls in order, then the listeners; calls whose target is destroyed are skipped, and handlers may be added
 // and removed while it runs.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,29 +20,56 @@
 namespace Platform {
 
 class Object;
+class SceneObject;
+struct InterfaceCall;
+
+// The node an interface call names. Read like a Ref field (a node path of the file), so that the file's loader
+// can resolve the whole call once its tree exists.
+class CallTarget
+{
+public:
+    using ReflectTarget = SceneObject;
+    static void* ReflectGet(const CallTarget& target);
+    static bool ReflectSet(CallTarget& target, void* object);
+
+    uint64_t handle = 0;           // the node
+    InterfaceCall* call = nullptr; // the call this target belongs to; kept right by InterfaceCall's copies
+};
 
 struct InterfaceCall
 {
-    std::string target;    // node path from the top of the file
+    CallTarget target;     // node path from the top of the file
     std::string component; // registered type name; empty: the node itself (operations of SceneObject)
     std::string operation; // registered operation name
     std::string argument;  // read by the operation's argument kind; empty for operations without one
 
+    InterfaceCall() { target.call = this; }
+    InterfaceCall(const InterfaceCall& other);
+    InterfaceCall& operator=(const InterfaceCall& other);
+
     static void Describe(Reflect::Fields<InterfaceCall>& f);
 
-    // Filled when the file loads.
-    uint64_t resolvedTarget = 0; // handle of the object whose operation is called
+    // Filled when the file loads; a call whose resolvedOperation is null is not resolved and is skipped.
+    uint64_t resolvedTarget = 0; // handle of the component (or node) whose operation is called
     const Reflect::Operation* resolvedOperation = nullptr;
-    void* resolvedOwner = nullptr; // target adjusted to the operation's declaring type, while the target lives
     bool boolArgument = false;
     int64_t intArgument = 0;
     double floatArgument = 0.0;
-    uint64_t objectArgument = 0; // handle of the object argument
+    uint64_t objectArgument = 0; // handle of the object argument (a node or a component)
 };
 
 class InterfaceEvent
 {
 public:
+    InterfaceEvent() = default;
+    // Copies take the calls, not the listeners added by code.
+    InterfaceEvent(const InterfaceEvent& other) : calls(other.calls) {}
+    InterfaceEvent& operator=(const InterfaceEvent& other)
+    {
+        calls = other.calls;
+        return *this;
+    }
+
     std::vector<InterfaceCall> calls;
 
     void AddListener(const Delegate<>& handler) { listeners.Subscribe(handler); }

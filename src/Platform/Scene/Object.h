@@ -1,9 +1,11 @@
 #pragma once
 // Objects of a scene: a SceneObject is a node of a scene's tree with a Transform and components; a Component is
 // behaviour or data on one node. Scenes own objects; everything else holds Ref<T>. Callbacks run in creation order:
-// Awake (inside AddComponent or the copy of a template, after its fields are filled), OnEnable, Start (once, before
-// the first step), FixedUpdate, Update, LateUpdate, OnGUI, OnDisable, OnDestroy. Destroy marks at once and frees at
-// the end of the frame, so a component may destroy itself inside its own handler.
+// Awake (inside AddComponent or the copy of a template, after its fields are filled; on an object that is not active
+// in the hierarchy, when it first becomes active), OnEnable (each time it becomes active and enabled), Start (once,
+// before its first step), FixedUpdate, Update, LateUpdate, OnGUI, OnDisable (each time it stops being active and
+// enabled, and before OnDestroy), OnDestroy (for a component that had its Awake). Destroy marks at once and frees
+// at the end of the frame, so a component may destroy itself inside its own handler.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -39,13 +41,16 @@ public:
     uint64_t Handle() const { return handle; }
     // Whether Destroy has been called on this object (or on an object that holds it).
     bool IsDestroyed() const { return destroyed; }
+    // Rank of creation: lower was made first. Callbacks run in this order.
+    uint64_t CreationOrder() const { return order; }
 
 private:
     friend class SceneObject;
     friend class Component;
     friend class SceneManager;
-    void MarkDestroyed();
+    friend struct World;
     uint64_t handle;
+    uint64_t order;
     bool destroyed = false;
 };
 
@@ -61,6 +66,7 @@ class Component : public Object
 {
 public:
     Component() = default;
+    ~Component() override;
 
     SceneObject& gameObject() const { return *owner; }
     Transform& transform() const;
@@ -123,6 +129,7 @@ private:
     friend class SceneObject;
     friend class SceneManager;
     friend class Engine;
+    friend struct World;
     void ScheduleInvoke(const Delegate<>& call, double seconds, double repeatSeconds);
     void CancelInvoke(const Delegate<>& call);
     bool IsInvoking(const Delegate<>& call) const;
@@ -131,6 +138,7 @@ private:
     bool started = false;
     bool awoken = false;
     bool enabledCalled = false; // OnEnable was called and OnDisable has not yet followed
+    bool listed = false;        // in the engine's list of components
 };
 
 // Position, rotation and scale of a node, relative to its parent. Space is left-handed: x right, y up, z away from
@@ -179,6 +187,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend struct World;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
 };
@@ -274,6 +283,8 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class Component;
+    friend class Transform;
+    friend struct World;
     void Attach(std::unique_ptr<Component> component, bool awake);
     void PropagateActive(bool wasActive);
 
@@ -310,11 +321,17 @@ template <class T>
 requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Transform* parent = nullptr)
 {
     SceneObject& copy = Instantiate(original.gameObject(), parent);
-    const auto& mine = original.gameObject().Components();
-    for (size_t i = 0; i < mine.size(); ++i)
-        if (mine[i].get() == &original)
-            return static_cast<T&>(*copy.Components().at(i));
-    throw std::logic_error("Instantiate: the component is not on its own object");
+    // The copy holds the live components of the original, in the same order.
+    size_t live = 0;
+    for (const auto& c : original.gameObject().Components()) {
+        if (c.get() == &original)
+            break;
+        live += c->IsDestroyed() ? 0 : 1;
+    }
+    for (const auto& c : copy.Components())
+        if (!c->IsDestroyed() && live-- == 0)
+            return dynamic_cast<T&>(*c);
+    throw std::logic_error("Instantiate: the copied component was destroyed while it woke");
 }
 
 // ---- finding ----------------------------------------------------------------------------------------------------

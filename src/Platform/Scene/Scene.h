@@ -56,8 +56,10 @@ private:
     std::string scenePath;
     int index = -1;
     bool loaded = false;
+    friend struct World;
     // Every object of the scene, in creation order; ownership of the nodes of its trees.
     std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<SceneObject*> roots; // in sibling order
 };
 
 class SceneManager
@@ -102,6 +104,9 @@ public:
     static void ProcessPending();
     // Destroys every scene and object at once and forgets the build list and all events; for a fresh start.
     static void Reset();
+
+private:
+    struct Impl;
 };
 
 } // namespace Platform

@@ -1,0 +1,233 @@
+// Drawing gathered frames: toon lighting, outlines, ground shadows, fog, viewports, skinning and render textures.
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <chrono>
+#include <cstdio>
+
+#include "Devices/Gfx/Images.h"
+#include "GfxFixture.h"
+#include "Platform/Render/RenderFrame.h"
+
+using namespace Platform;
+
+namespace {
+
+// A camera at `eye` looking at `target`, as the collection would give it.
+CameraPass MakePass(glm::ivec2 size, glm::vec3 eye, glm::vec3 target, float fov = 40.0f)
+{
+    CameraPass pass;
+    pass.targetSize = size;
+    pass.pixelRect = {0, 0, size.x, size.y};
+    pass.view = glm::lookAtLH(eye, target, glm::vec3(0, 1, 0));
+    pass.projection = glm::perspectiveLH_NO(glm::radians(fov), float(size.x) / float(size.y), 0.3f, 200.0f);
+    pass.position = eye;
+    pass.backgroundColor = {0.62f, 0.68f, 0.78f, 1.0f};
+    return pass;
+}
+
+MeshDraw Draw(std::shared_ptr<Mesh> mesh, const Material& material, glm::mat4 world)
+{
+    MeshDraw d;
+    d.mesh = std::move(mesh);
+    d.material = &material;
+    d.range = {0, static_cast<uint32_t>(d.mesh->indices.size())};
+    d.world = world;
+    return d;
+}
+
+LightingSetup StageLighting()
+{
+    LightingSetup l;
+    l.hasKey = true;
+    l.keyDirection = glm::normalize(glm::vec3(0.5f, -1.0f, 0.6f));
+    l.keyColor = {1.0f, 0.96f, 0.9f};
+    l.keyShadows = true;
+    l.ambientSky = {0.52f, 0.56f, 0.68f};
+    l.ambientGround = {0.36f, 0.32f, 0.3f};
+    l.fog = true;
+    l.fogColor = {0.62f, 0.68f, 0.78f};
+    l.fogStart = 12.0f;
+    l.fogEnd = 60.0f;
+    return l;
+}
+
+} // namespace
+
+class ToonScene : public GfxTest
+{
+protected:
+    void SetUp() override
+    {
+        width = 640;
+        height = 360;
+        GfxTest::SetUp();
+        ball.color = {0.95f, 0.45f, 0.3f, 1.0f};
+        ball.outlineWidth = 2.5f;
+        ground.color = {0.55f, 0.75f, 0.45f, 1.0f};
+        ground.rimStrength = 0.0f;
+        ground.specularStrength = 0.0f;
+    }
+
+    Platform::CpuImage Picture(bool shadows, bool fog)
+    {
+        SceneFrame frame;
+        frame.lighting = StageLighting();
+        frame.lighting.keyShadows = shadows;
+        frame.lighting.fog = fog;
+        CameraPass pass = MakePass({width, height}, {0, 3.5f, -9.0f}, {0, 1.2f, 0});
+        MeshDraw sphere = Draw(Mesh::Sphere(1.2f, 32, 20), ball, glm::translate(glm::mat4(1), {0, 1.4f, 0}));
+        MeshDraw plane = Draw(Mesh::Plane({200, 200}, 8), ground, glm::mat4(1));
+        plane.castShadows = false;
+        pass.opaque = {sphere, plane};
+        if (shadows)
+            pass.shadowCasters = {sphere};
+        frame.cameras.push_back(pass);
+        renderer->BeginFrame();
+        renderer->DrawScene(frame);
+        renderer->EndFrame();
+        return renderer->ReadFrame();
+    }
+
+    Material ball, ground;
+};
+
+TEST_F(ToonScene, LitOutlinedSphereCastsAShadowOnFoggyGround)
+{
+    const CpuImage image = Picture(true, true);
+    ASSERT_TRUE(Devices::WritePng("/tmp/vellmor-toon-sphere.png", image));
+    // Centre of the sphere's lit upper left (the light comes from the left, above, behind the camera) against its
+    // shaded lower right.
+    const Rgba lit = At(image, 300, 110), shade = At(image, 365, 215);
+    EXPECT_GT(Luma(lit), Luma(shade) + 40) << "two tones on the sphere";
+    EXPECT_GT(lit.r, lit.b) << "the ball keeps its colour";
+    // Outline: the silhouette's left edge, at the sphere's centre height, is nearly black.
+    int darkest = 255;
+    for (int x = 200; x < 300; ++x)
+        darkest = std::min(darkest, Luma(At(image, x, 160)));
+    EXPECT_LT(darkest, 40) << "an outline around the silhouette";
+    // The shadow falls right and away from the camera (the light travels +x, +z).
+    const CpuImage unshadowed = Picture(false, true);
+    int shadowed = 0;
+    for (int y = 150; y < 260; y += 4)
+        for (int x = 330; x < 520; x += 4)
+            shadowed += Luma(At(image, x, y)) + 25 < Luma(At(unshadowed, x, y));
+    EXPECT_GT(shadowed, 40) << "ground pixels darkened by the sphere's shadow";
+    // Fog: the far ground, near the horizon, takes the fog's blue; without fog it is as green as the near ground.
+    const Rgba far = At(image, 40, 100), near = At(image, 40, 340);
+    EXPECT_GT(far.b, near.b + 40);
+    const CpuImage clear = Picture(true, false);
+    EXPECT_GT(At(clear, 40, 100).g, At(clear, 40, 100).b + 20);
+}
+
+TEST_F(GfxTest, ViewportRectAndClearFlags)
+{
+    SceneFrame frame;
+    CameraPass left = MakePass({width, height}, {0, 0, -5}, {0, 0, 0});
+    left.pixelRect = {0, 0, width / 2, height};
+    left.backgroundColor = {1, 0, 0, 1};
+    CameraPass overlay = MakePass({width, height}, {0, 0, -5}, {0, 0, 0});
+    overlay.clearFlags = Camera::ClearFlags::Depth; // keeps the picture below
+    Material unlit;
+    unlit.shading = Material::Shading::Unlit;
+    unlit.color = {0, 0, 1, 1};
+    overlay.opaque = {Draw(Mesh::Box(glm::vec3(0.5f)), unlit, glm::mat4(1))};
+    frame.cameras = {left, overlay};
+    renderer->BeginFrame();
+    renderer->DrawScene(frame);
+    renderer->EndFrame();
+    const CpuImage image = renderer->ReadFrame();
+    const Rgba l = At(image, 20, 20), r = At(image, width - 20, 20), c = At(image, width / 2, height / 2);
+    EXPECT_EQ(l.r, 255);
+    EXPECT_EQ(l.g, 0);
+    EXPECT_EQ(r.r, 0) << "outside the first camera's rect the frame stays black";
+    EXPECT_EQ(c.b, 255) << "the second camera drew over the first without clearing it";
+    EXPECT_EQ(renderer->Stats().cameras, 2);
+    EXPECT_EQ(renderer->Stats().triangles, 12);
+}
+
+TEST_F(GfxTest, SkinnedMeshFollowsItsJointMatrices)
+{
+    auto mesh = Mesh::Box(glm::vec3(1.0f));
+    mesh->joints.assign(mesh->positions.size(), glm::uvec4(1, 0, 0, 0));
+    mesh->weights.assign(mesh->positions.size(), glm::vec4(1, 0, 0, 0));
+    Material unlit;
+    unlit.shading = Material::Shading::Unlit;
+    std::vector<glm::mat4> skin = {glm::mat4(1), glm::translate(glm::mat4(1), {2.0f, 0, 0})};
+    SceneFrame frame;
+    CameraPass pass = MakePass({width, height}, {0, 0, -8}, {0, 0, 0});
+    pass.backgroundColor = {0, 0, 0, 1};
+    MeshDraw d = Draw(mesh, unlit, glm::mat4(1));
+    d.skin = &skin;
+    pass.opaque = {d};
+    frame.cameras = {pass};
+    renderer->BeginFrame();
+    renderer->DrawScene(frame);
+    renderer->EndFrame();
+    const CpuImage image = renderer->ReadFrame();
+    EXPECT_EQ(Luma(At(image, width / 2, height / 2)), 0) << "the rest place is empty";
+    const glm::vec4 clip = pass.projection * pass.view * glm::vec4(2, 0, 0, 1);
+    const int x = int((clip.x / clip.w * 0.5f + 0.5f) * width);
+    EXPECT_EQ(Luma(At(image, x, height / 2)), 255) << "joint 1 moved the box 2 units right";
+}
+
+TEST_F(GfxTest, PreviewIntoATransparentTexture)
+{
+    auto target = std::make_shared<RenderTexture>(64, 32);
+    SceneFrame frame;
+    frame.lighting = StageLighting();
+    CameraPass pass = MakePass({64, 32}, {0, 0, -4}, {0, 0, 0});
+    pass.target = target;
+    pass.backgroundColor = {0, 0, 0, 0};
+    Material m;
+    m.color = {0.2f, 0.8f, 0.3f, 1};
+    // A box in the upper half of the picture: the texture's first row must be the top.
+    pass.opaque = {Draw(Mesh::Box(glm::vec3(0.6f)), m, glm::translate(glm::mat4(1), {0, 0.7f, 0}))};
+    frame.cameras = {pass};
+    renderer->BeginFrame();
+    renderer->DrawScene(frame);
+    renderer->EndFrame();
+    const CpuImage image = renderer->ReadTexture(target);
+    EXPECT_EQ(At(image, 1, 1).a, 0) << "the background stays transparent";
+    EXPECT_EQ(At(image, 32, 7).a, 255);
+    EXPECT_GT(At(image, 32, 7).g, 100);
+    EXPECT_EQ(At(image, 32, 28).a, 0) << "nothing in the lower half";
+    EXPECT_NE(target->deviceHandle, 0u) << "the texture can be shown by the interface";
+}
+
+TEST_F(GfxTest, EveryPassCountsItsTrianglesWithinTheFrameBudget)
+{
+    window->Resize(1280, 720);
+    // Two outlined "fighters" of about 7,000 triangles each on a stage floor: shadow, colour and outline passes.
+    auto body = Mesh::Capsule(0.8f, 6.0f, 64, 28);
+    Material skin;
+    skin.outlineWidth = 2.0f;
+    Material floor;
+    SceneFrame frame;
+    frame.lighting = StageLighting();
+    CameraPass pass = MakePass({1280, 720}, {0, 4, -14}, {0, 3, 0});
+    pass.targetSize = {1280, 720};
+    pass.pixelRect = {0, 0, 1280, 720};
+    MeshDraw left = Draw(body, skin, glm::translate(glm::mat4(1), {-2, 3, 0}));
+    MeshDraw right = Draw(body, skin, glm::translate(glm::mat4(1), {2, 3, 0}));
+    MeshDraw ground = Draw(Mesh::Plane({80, 80}, 16), floor, glm::mat4(1));
+    ground.castShadows = false;
+    pass.opaque = {left, right, ground};
+    pass.shadowCasters = {left, right};
+    frame.cameras = {pass};
+    const int64_t bodyTriangles = static_cast<int64_t>(body->TriangleCount());
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int frames = 5;
+    for (int i = 0; i < frames; ++i) {
+        renderer->BeginFrame();
+        renderer->DrawScene(frame);
+        renderer->EndFrame();
+    }
+    renderer->ReadFrame(); // waits for the drawing to finish
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const RenderStats stats = renderer->Stats();
+    // Each body three times (shadow, colour, outline), the floor once.
+    EXPECT_EQ(stats.triangles, bodyTriangles * 6 + 16 * 16 * 2);
+    EXPECT_EQ(stats.drawCalls, 7);
+    std::printf("frame of %lld triangles at 1280 x 720: %.1f ms\n", static_cast<long long>(stats.triangles),
+                ms / frames);
+}

@@ -142,8 +142,13 @@ FPMatrix FPMatrix::Translate(const FPVector& v)
 
 std::string FPMatrix::ToString() const
 {
-    return M11.ToString() + "|" + M12.ToString() + "|" + M13.ToString() + "|" + M21.ToString() + "|" + M22.ToString() +
-           "|" + M23.ToString() + "|" + M31.ToString() + "|" + M32.ToString() + "|" + M33.ToString();
+    std::string out;
+    for (const Fix64* element : {&M11, &M12, &M13, &M21, &M22, &M23, &M31, &M32, &M33}) {
+        if (!out.empty())
+            out += '|';
+        out += element->ToString();
+    }
+    return out;
 }
 
 } // namespace FPLibrary

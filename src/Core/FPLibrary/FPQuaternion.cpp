@@ -158,8 +158,7 @@ FPQuaternion FPQuaternion::FromToRotation(const FPVector& from, const FPVector& 
 
 std::string FPQuaternion::ToString() const
 {
-    return "(" + Detail::FormatOneDecimal(x.AsFloat()) + ", " + Detail::FormatOneDecimal(y.AsFloat()) + ", " +
-           Detail::FormatOneDecimal(z.AsFloat()) + ", " + Detail::FormatOneDecimal(w.AsFloat()) + ")";
+    return Detail::TupleOneDecimal({x.AsFloat(), y.AsFloat(), z.AsFloat(), w.AsFloat()});
 }
 
 } // namespace FPLibrary

@@ -69,8 +69,7 @@ FPVector FPVector::TransposedTransform(const FPVector& v, const FPMatrix& m)
 
 std::string FPVector::ToString() const
 {
-    return "(" + Detail::FormatOneDecimal(x.AsFloat()) + ", " + Detail::FormatOneDecimal(y.AsFloat()) + ", " +
-           Detail::FormatOneDecimal(z.AsFloat()) + ")";
+    return Detail::TupleOneDecimal({x.AsFloat(), y.AsFloat(), z.AsFloat()});
 }
 
 FPVector2 FPVector::ToFPVector2() const

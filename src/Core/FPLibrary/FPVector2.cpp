@@ -26,7 +26,7 @@ Fix64 FPVector2::Angle(const FPVector2& a, const FPVector2& b)
 
 std::string FPVector2::ToString() const
 {
-    return "(" + Detail::FormatOneDecimal(x.AsFloat()) + ", " + Detail::FormatOneDecimal(y.AsFloat()) + ")";
+    return Detail::TupleOneDecimal({x.AsFloat(), y.AsFloat()});
 }
 
 FPVector FPVector2::ToFPVector() const

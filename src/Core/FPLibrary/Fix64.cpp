@@ -98,22 +98,30 @@ std::string Fix64::ToString() const
     std::string out = negative ? "-" : "";
     if (exponent >= -5 && exponent < std::max(int(digits.size()), 7)) {
         if (exponent < 0) {
-            out += "0." + std::string(size_t(-exponent - 1), '0') + digits;
+            out.append("0.");
+            out.append(size_t(-exponent - 1), '0');
+            out.append(digits);
         } else if (size_t(exponent) + 1 >= digits.size()) {
-            out += digits + std::string(size_t(exponent) + 1 - digits.size(), '0');
+            out.append(digits);
+            out.append(size_t(exponent) + 1 - digits.size(), '0');
         } else {
-            out += digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
+            out.append(digits, 0, size_t(exponent) + 1);
+            out.push_back('.');
+            out.append(digits, size_t(exponent) + 1);
         }
         return out;
     }
-    out += digits.substr(0, 1);
-    if (digits.size() > 1)
-        out += "." + digits.substr(1);
+    out.push_back(digits[0]);
+    if (digits.size() > 1) {
+        out.push_back('.');
+        out.append(digits, 1);
+    }
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    out += exponent < 0 ? "E-" : "E+";
+    out.append(exponent < 0 ? "E-" : "E+");
     if (magnitude < 10)
-        out += "0";
-    return out + std::to_string(magnitude);
+        out.push_back('0');
+    out.append(std::to_string(magnitude));
+    return out;
 }
 
 std::string Fix64::ReflectToText(Fix64 value)
@@ -135,6 +143,26 @@ std::string Fix64::ReflectToText(Fix64 value)
 }
 
 Fix64 Fix64::Sqrt(Fix64 x)
+{
+    const int64_t raw = x._serializedValue;
+    if (raw < 0)
+        throw ArgumentOutOfRangeError("x", "Negative value passed to Sqrt");
+    // The bit-by-bit algorithm gives the square root of raw * 2^32 rounded to the nearest integer (a remainder
+    // above the root rounds up). Here a double estimate, within a few units of it on every processor, is corrected
+    // to the exact integer root with 128-bit integer arithmetic, so the bits do not depend on the estimate.
+    __extension__ using U128 = unsigned __int128;
+    const U128 n = U128(uint64_t(raw)) << 32;
+    uint64_t r = uint64_t(std::sqrt(double(n)));
+    while (U128(r) * r > n)
+        --r;
+    while (U128(r + 1) * (r + 1) <= n)
+        ++r;
+    if (n - U128(r) * r > r)
+        ++r;
+    return FromRaw(int64_t(r));
+}
+
+Fix64 Fix64::SqrtByBits(Fix64 x)
 {
     const int64_t raw = x._serializedValue;
     if (raw < 0)

@@ -239,6 +239,8 @@ struct Fix64
 
     // Throws ArgumentOutOfRangeError ("Negative value passed to Sqrt", parameter "x") for x < 0.
     static Fix64 Sqrt(Fix64 x);
+    // The same result by the bit-by-bit algorithm that defines it: the reference for Sqrt.
+    static Fix64 SqrtByBits(Fix64 x);
 
     // ---- trigonometry (radians), by table look-up over the first quadrant ------------------------------------
     // Nearest table entry, no interpolation.

@@ -31,7 +31,23 @@ std::string FormatOneDecimal(float value)
                 ++whole[size_t(i)];
         }
     }
-    return (std::signbit(value) ? "-" : "") + whole + "." + char('0' + tenth);
+    std::string out = std::signbit(value) ? "-" : "";
+    out += whole;
+    out += '.';
+    out += char('0' + tenth);
+    return out;
+}
+
+std::string TupleOneDecimal(std::initializer_list<float> values)
+{
+    std::string out = "(";
+    for (const float value : values) {
+        if (out.size() > 1)
+            out += ", ";
+        out += FormatOneDecimal(value);
+    }
+    out += ')';
+    return out;
 }
 
 } // namespace FPLibrary::Detail

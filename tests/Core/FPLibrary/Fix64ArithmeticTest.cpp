@@ -295,8 +295,10 @@ TEST(Fix64Sqrt, ExactResults)
         {MaxRaw, 0xB504F333F9DE},
         {MaxRaw - 1, 0xB504F333F9DE},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(Fix64::Sqrt(R(c.raw)).RawValue(), c.expected) << c.raw;
+        EXPECT_EQ(Fix64::SqrtByBits(R(c.raw)).RawValue(), c.expected) << c.raw;
+    }
 }
 
 TEST(Fix64Sqrt, IsTheSquareRootRoundedToNearest)
@@ -323,6 +325,23 @@ TEST(Fix64Sqrt, IsTheSquareRootRoundedToNearest)
     }
 }
 
+TEST(Fix64Sqrt, FastRootEqualsTheBitByBitAlgorithm)
+{
+    std::vector<int64_t> operands = AllOperands();
+    std::mt19937_64 engine(17);
+    for (int i = 0; i < 200000; ++i)
+        operands.push_back(int64_t(engine() >> (engine() % 63 + 1)));
+    // Perfect squares and their neighbours, where the rounding changes.
+    for (int64_t k = 1; k < 3037000499; k = k * 3 + 1)
+        for (const int64_t d : {-1, 0, 1})
+            operands.push_back(k * k + d); // k < 3037000499: k * k stays below 2^63
+    for (const int64_t raw : operands) {
+        if (raw >= 0) {
+            ASSERT_EQ(Fix64::Sqrt(R(raw)), Fix64::SqrtByBits(R(raw))) << raw;
+        }
+    }
+}
+
 TEST(Fix64Sqrt, NegativeArgumentFails)
 {
     for (const int64_t raw : {int64_t(-1), -Fix64::ONE, MinRaw}) {
@@ -333,6 +352,7 @@ TEST(Fix64Sqrt, NegativeArgumentFails)
             EXPECT_STREQ(error.what(), "Negative value passed to Sqrt");
             EXPECT_EQ(error.paramName, "x");
         }
+        EXPECT_THROW(Fix64::SqrtByBits(R(raw)), FPLibrary::ArgumentOutOfRangeError);
     }
 }
 

@@ -28,7 +28,10 @@ std::string Resources::PathOf(std::string_view name)
     if (name.empty())
         return {};
     AssetDatabase& db = AssetDatabase::Main();
-    const std::string stem = Folder() + "/" + std::string(name);
+    const std::string stem =
+        std::filesystem::path(Folder() + "/" + std::string(name)).lexically_normal().generic_string();
+    if (!stem.starts_with(Folder() + "/"))
+        return {}; // a name that leaves the resources folder names nothing
     std::filesystem::path dir;
     try {
         dir = db.FullPath(stem).parent_path();

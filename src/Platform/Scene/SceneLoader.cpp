@@ -245,8 +245,11 @@ public:
         if (!tmpl.tree)
             throw LoadError(tmpl.path, "", "the template was not read (is its loader registered?)");
         const json& root = *static_cast<const json*>(tmpl.tree.get());
-        const std::vector<SceneObject*> tops = File(json::array({root}), tmpl.path, "", parent, depth);
-        return *tops.front();
+        FileResolver resolver(tmpl.path);
+        SceneObject& made = Node(root, parent, resolver, "", depth);
+        resolver.tops.push_back(&made);
+        resolver.ResolveAll();
+        return made;
     }
 
 private:
@@ -269,9 +272,11 @@ private:
                                 fmt::format("the copy of the template has no node '{}'", target));
             json keys = entry;
             keys.erase("path");
+            static const std::set<std::string> allowed = {"name",      "active",        "layer",      "tag",
+                                                          "transform", "rectTransform", "components", "children"};
             for (auto it = keys.begin(); it != keys.end(); ++it)
-                if (it.key() == "template" || it.key() == "overrides")
-                    throw LoadError(r.file, Join(at, it.key()), "an override can't change this");
+                if (!allowed.count(it.key()) && !it.key().starts_with("//"))
+                    throw LoadError(r.file, Join(at, it.key()), fmt::format("an override has no key '{}'", it.key()));
             Apply(t->gameObject(), keys, r, at, true, depth);
         }
     }
@@ -280,24 +285,30 @@ private:
     void Apply(SceneObject& object, const json& node, FileResolver& r, const std::string& path, bool onCopy, int depth)
     {
         const Reflect::ReadContext context{r.file, &AssetDatabase::Main(), &r};
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            const std::string& key = it.key();
+        // A fixed order, whatever the order in the file: the node's own values, its components, then its children.
+        static const char* const order[] = {"name",      "tag",           "layer",      "active",
+                                            "transform", "rectTransform", "components", "children"};
+        for (const char* key : order) {
+            auto it = node.find(key);
+            if (it == node.end())
+                continue;
             const std::string at = Join(path, key);
-            if (key == "name")
+            const std::string_view k = key;
+            if (k == "name")
                 Reflect::ReadJson(Reflect::TypeOf<std::string>(), &object.name, *it, context, at);
-            else if (key == "tag")
+            else if (k == "tag")
                 Reflect::ReadJson(Reflect::TypeOf<std::string>(), &object.tag, *it, context, at);
-            else if (key == "layer") {
+            else if (k == "layer") {
                 Reflect::ReadJson(Reflect::TypeOf<int>(), &object.layer, *it, context, at);
                 if (object.layer < 0 || object.layer > 31)
                     throw LoadError(r.file, at, fmt::format("a layer is 0 to 31, found {}", object.layer));
-            } else if (key == "active")
+            } else if (k == "active")
                 Reflect::ReadJson(Reflect::TypeOf<bool>(), &World::ActiveFlag(object), *it, context, at);
-            else if (key == "transform" || key == "rectTransform")
-                Placement(object, *it, key == "rectTransform", context, at);
-            else if (key == "components")
+            else if (k == "transform" || k == "rectTransform")
+                Placement(object, *it, k == "rectTransform", context, at);
+            else if (k == "components")
                 Components(object, *it, context, at, onCopy);
-            else if (key == "children") {
+            else if (k == "children") {
                 if (!it->is_array())
                     throw LoadError(r.file, at, "expected an array of nodes");
                 for (size_t i = 0; i < it->size(); ++i)

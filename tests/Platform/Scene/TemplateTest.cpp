@@ -1,0 +1,126 @@
+#include "SceneFixture.h"
+
+using namespace Platform;
+using SceneTest::Probe;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Templates : public SceneTest::SceneFixture
+{
+protected:
+    static Probe& On(SceneObject& root, const std::string& path)
+    {
+        Transform* t = path.empty() ? &root.transform() : root.transform().Find(path);
+        if (!t)
+            throw std::runtime_error("no " + path);
+        return *t->gameObject().GetComponent<Probe>();
+    }
+};
+
+TEST_F(Templates, ATemplateWithinATemplateTakesItsOverridesBeforeAwakeAndKeepsItsReferencesInside)
+{
+    std::shared_ptr<Template> panel = AssetDatabase::Main().Load<Template>("templates/Panel.json");
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    SceneObject& made = Instantiate(*panel, &canvas.transform());
+
+    EXPECT_EQ(made.transform().parent(), &canvas.transform());
+    EXPECT_EQ(made.name, "Panel");
+    EXPECT_EQ(Lines(), (Strings{"panel:Awake", "panel:OnEnable", "play:Awake", "play:OnEnable", "button:Awake",
+                                "button:OnEnable", "label:Awake", "label:OnEnable"}))
+        << "overridden labels are seen in Awake; the hidden label of Play wakes later";
+
+    Probe& root = On(made, "");
+    Probe& play = On(made, "Play");
+    Probe& quit = On(made, "Quit");
+    Probe& playLabel = On(made, "Play/Label");
+    EXPECT_EQ(playLabel.label, "play-label");
+    EXPECT_FALSE(playLabel.gameObject().activeSelf());
+    EXPECT_EQ(quit.transform().localPosition, glm::vec3(0, -50, 0));
+    EXPECT_EQ(root.other.Get(), &play);
+    EXPECT_EQ(play.node.Get(), &playLabel.gameObject());
+    EXPECT_EQ(quit.node.Get(), &quit.transform().Find("Label")->gameObject()) << "each copy points at its own";
+
+    quit.onPress.Invoke();
+    EXPECT_EQ(quit.count, 7);
+    EXPECT_EQ(play.count, 0);
+
+    playLabel.gameObject().SetActive(true);
+    EXPECT_EQ(Lines().back(), "play-label:OnEnable");
+}
+
+TEST_F(Templates, ACopyOfALiveTreeRepointsInnerReferencesAndKeepsOuterOnes)
+{
+    std::shared_ptr<Template> panel = AssetDatabase::Main().Load<Template>("templates/Panel.json");
+    SceneObject& original = Instantiate(*panel);
+    Probe& outside = MakeProbe("outside");
+    Probe& originalPlay = On(original, "Play");
+    originalPlay.text = "changed at run time";
+    originalPlay.other = &outside;
+    originalPlay.SetEnabled(false);
+    original.transform().localPosition = {4, 0, 0};
+
+    SceneTest::Journal().clear();
+    SceneObject& copy = Instantiate(original);
+    EXPECT_EQ(copy.name, "Panel(Clone)");
+    EXPECT_EQ(copy.transform().position(), glm::vec3(4, 0, 0));
+    EXPECT_EQ(Lines(), (Strings{"panel:Awake", "panel:OnEnable", "play:Awake", "button:Awake", "button:OnEnable",
+                                "label:Awake", "label:OnEnable"}))
+        << "the disabled copy of Play wakes but is not enabled";
+
+    Probe& play = On(copy, "Play");
+    EXPECT_EQ(play.text, "changed at run time") << "values are copied as they are now";
+    EXPECT_FALSE(play.enabled());
+    EXPECT_EQ(play.other.Get(), &outside) << "a reference out of the tree is kept";
+    EXPECT_EQ(On(copy, "").other.Get(), &play) << "a reference inside the tree names the copy";
+    EXPECT_EQ(play.node.Get(), &On(copy, "Play/Label").gameObject());
+    EXPECT_FALSE(On(copy, "Play/Label").gameObject().activeSelf());
+
+    play.onPress.Invoke();
+    EXPECT_EQ(play.count, 7);
+    EXPECT_EQ(originalPlay.count, 0) << "the copied call names the copy";
+
+    Probe& single = Instantiate(outside, &copy.transform());
+    EXPECT_EQ(single.label, "outside");
+    EXPECT_EQ(single.transform().parent(), &copy.transform());
+    EXPECT_NE(&single, &outside);
+}
+
+TEST_F(Templates, InterfaceEventsRunCallsThenListenersAndSkipWhatIsGone)
+{
+    SceneManager::LoadSceneNow("Main");
+    Probe& menu = *Find("Canvas/Menu")->GetComponent<Probe>();
+    Probe& keeper = *Find("Keeper")->GetComponent<Probe>();
+    Probe& late = MakeProbe("late");
+    struct Counter
+    {
+        InterfaceEvent* event;
+        Probe* late;
+        int calls = 0;
+        void Count()
+        {
+            ++calls;
+            event->AddListener(late, &Probe::Press); // added while raised: called from the next raise on
+            event->RemoveListener(this, &Counter::Count);
+        }
+    } counter{&menu.onPress, &late};
+    menu.onPress.AddListener(&counter, &Counter::Count);
+    menu.onPress.AddListener(&keeper, &Probe::Press);
+    menu.onPress.Invoke();
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_EQ(Lines("keeper:Press").size(), 1u);
+    EXPECT_EQ(Lines("late:Press").size(), 0u);
+
+    Destroy(Find("Canvas/Play"));
+    Destroy(&keeper);
+    menu.count = 0;
+    menu.onPress.Invoke();
+    EXPECT_EQ(counter.calls, 1) << "removed while raised";
+    EXPECT_EQ(Lines("keeper:Press").size(), 1u) << "a destroyed listener is skipped";
+    EXPECT_EQ(Lines("late:Press").size(), 1u);
+    EXPECT_EQ(menu.text, "hi") << "the live calls still run";
+    EXPECT_EQ(menu.onPress.ListenerCount(), 1u);
+}
+
+} // namespace

@@ -14,6 +14,8 @@ struct FPRect
     FPVector topRight, topLeft, bottomRight, bottomLeft;
     Fix64 width, height, xMax, yMax;
 
+    // All ten fields, corners included: they are state (a width written alone leaves them as they were), so a
+    // stored rectangle carries them too, as a ten-element array or an object.
     template <class F>
     static void Describe(F& f)
     {

@@ -252,6 +252,8 @@ struct Fix64
     // Interpolates between two table entries.
     static Fix64 Tan(Fix64 x);
     // Interpolates between two table entries; any magnitude of 1 or more gives 0 (Pi for a negative argument).
+    // Kept as the results rely on it: the index is raw * 205887 while the entries step by 1 / 205886, and the
+    // slope is added whatever the sign of the error (Acos of one raw step is one step above PiOver2).
     static Fix64 Acos(Fix64 x);
     static Fix64 Asin(Fix64 x);
     // Rational approximation (about 0.005 rad); Atan(x) = Atan2(x, One).

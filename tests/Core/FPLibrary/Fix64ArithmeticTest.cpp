@@ -254,6 +254,28 @@ TEST(Fix64Arithmetic, SaturatingOperations)
     EXPECT_EQ(Fix64::CountLeadingZeroes(0), 64);
 }
 
+TEST(Fix64Arithmetic, SaturatingOperationsClampTheExactResult)
+{
+    // Sums clamp to the raw extremes, products to MaxValue / MinValue; otherwise the exact (floored) result.
+    const std::vector<int64_t> operands = AllOperands();
+    for (size_t i = 0; i < operands.size(); ++i) {
+        for (size_t k = 1; k < 30; ++k) {
+            const int64_t a = operands[i], b = operands[(i * 31 + k * 977) % operands.size()];
+            const I128 sum = I128(a) + b, difference = I128(a) - b;
+            const int64_t clampedSum = sum > MaxRaw ? MaxRaw : sum < MinRaw ? MinRaw : int64_t(sum);
+            const int64_t clampedDifference = difference > MaxRaw   ? MaxRaw
+                                              : difference < MinRaw ? MinRaw
+                                                                    : int64_t(difference);
+            ASSERT_EQ(Fix64::OverflowAdd(R(a), R(b)).RawValue(), clampedSum) << a << " + " << b;
+            ASSERT_EQ(Fix64::OverflowSub(R(a), R(b)).RawValue(), clampedDifference) << a << " - " << b;
+            const I128 product = (I128(a) * b) >> 32;
+            // A product that fits 64 bits is kept even where it lies beyond MaxValue or MinValue.
+            const int64_t expected = product > MaxRaw ? MaxRaw - 1 : product < MinRaw ? MinRaw + 2 : int64_t(product);
+            ASSERT_EQ(Fix64::OverflowMul(R(a), R(b)).RawValue(), expected) << a << " * " << b;
+        }
+    }
+}
+
 TEST(Fix64Rounding, FloorCeilingRound)
 {
     const int64_t one = Fix64::ONE, half = Fix64::HALF;

@@ -95,6 +95,21 @@ TEST(Fix64Trigonometry, PinnedResults)
     }
 }
 
+TEST(Fix64Trigonometry, AcosNearTheEndsOfItsTable)
+{
+    // The index is raw * 205887 while the entries step by 1 / 205886, and the interpolation adds the magnitude of
+    // the slope whatever the sign of the error: both are part of the results.
+    const struct
+    {
+        int64_t x, acos;
+    } cases[] = {
+        {0x1000, 0x1921FC544}, {0x7FFFFFFF, 0x10C155244}, {0xF0000000, 0x5AFC24F6},     {0xFFFF0000, 0x117BF0F},
+        {0xFFFFD740, 0},       {0xFFFFD742, 0},           {-0xFFFF0000LL, 0x32327AB79},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fix64::Acos(R(c.x)).RawValue(), c.acos) << c.x;
+}
+
 TEST(Fix64Trigonometry, AcosOfAnyMagnitudeAboveOneIsZeroOrPi)
 {
     // Large magnitudes used to wrap the table index; they give what 2 or -2 gives.

@@ -96,6 +96,7 @@ void Engine::RunFrame(double realSeconds, bool virtualClock)
         Time::inFixed = true;
         ForEachStepping("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         Time::inFixed = false;
+        ForEachListener(&FrameListener::AfterFixedStep);
     }
 
     World::StartPending();

@@ -2,8 +2,8 @@
 // The frame loop. Each tick is one rendered frame:
 //   1. frame listeners' BeginFrame (devices poll input),
 //   2. pending Start of components that became active,
-//   3. fixed steps: FixedUpdate of every active and enabled component, as many as the accumulated scaled time
-//      holds, at most maxFixedStepsPerFrame (the rest of the backlog is dropped),
+//   3. fixed steps: FixedUpdate of every active and enabled component, then listeners' AfterFixedStep, as many as
+//      the accumulated scaled time holds, at most maxFixedStepsPerFrame (the rest of the backlog is dropped),
 //   4. Update, 5. delayed calls, 6. routines, 7. LateUpdate,
 //   8. listeners' Render, 9. listeners' BeforeGUI, OnGUI of components, listeners' AfterGUI,
 //   10. end of frame: objects destroyed this frame are freed, delayed destructions fall due, scene loads and
@@ -20,6 +20,8 @@ class FrameListener
 public:
     virtual ~FrameListener() = default;
     virtual void BeginFrame() {}
+    // After each fixed step's FixedUpdate callbacks (input releases the presses it latched).
+    virtual void AfterFixedStep() {}
     virtual void Render() {}
     virtual void BeforeGUI() {}
     virtual void AfterGUI() {}

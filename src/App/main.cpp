@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "App/Options.h"
+#include "App/Program.h"
 
 int main(int argc, char** argv)
 {
@@ -9,6 +10,5 @@ int main(int argc, char** argv)
         std::fputs((parsed.message + "\n").c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
-    std::fputs("vellmor: the frame loop is not built yet\n", stderr);
-    return 1;
+    return App::RunProgram(*parsed.options);
 }

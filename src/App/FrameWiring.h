@@ -1,0 +1,46 @@
+#pragma once
+// The devices' part of each frame, plugged into the engine's frame loop: input is read at the frame's start,
+// sound advances by the frame's real time, and the frame is drawn (headless, only when a picture was asked for):
+// the cameras in the render phase, the interface over them once OnGUI has run, then the frame is shown.
+#include <memory>
+
+#include "Platform/Scene/Engine.h"
+
+namespace Devices {
+class Window;
+class GlRenderer;
+} // namespace Devices
+
+namespace App {
+
+class FrameWiring : public Platform::FrameListener
+{
+public:
+    FrameWiring(Devices::Window& window, Devices::GlRenderer& renderer, bool headless);
+    ~FrameWiring() override;
+    FrameWiring(const FrameWiring&) = delete;
+    FrameWiring& operator=(const FrameWiring&) = delete;
+
+    // Opens the sound device (none headless), loads the input map and joins the frame loop. Returns false, after
+    // one line on standard error, when a data file it needs is refused.
+    bool Start();
+    // Leaves the frame loop and closes the sound device.
+    void Stop();
+
+    void BeginFrame() override;
+    void Render() override;
+    void AfterGUI() override;
+
+    // Frames drawn so far.
+    int framesDrawn() const { return drawn; }
+
+private:
+    Devices::Window& window;
+    Devices::GlRenderer& renderer;
+    bool headless;
+    bool joined = false;
+    bool drawing = false; // this frame is being drawn
+    int drawn = 0;
+};
+
+} // namespace App

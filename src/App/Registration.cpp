@@ -1,0 +1,22 @@
+// Every type that scene and data files may name, and the loaders of the files they name.
+#include "App/Program.h"
+#include "Devices/Audio/OpenAlOutput.h"
+#include "Devices/Gfx/Images.h"
+#include "Platform/Animation/Model.h"
+#include "Platform/Assets/AssetDatabase.h"
+#include "Platform/Render/Components.h"
+#include "Platform/Scene/SceneComponents.h"
+
+namespace App {
+
+void RegisterTypes()
+{
+    Platform::AssetDatabase& assets = Platform::AssetDatabase::Main();
+    Platform::RegisterSceneComponents();
+    Platform::RegisterRenderComponents();
+    Platform::RegisterModelLoaders(assets);
+    Devices::RegisterTextureLoaders(assets);
+    Devices::RegisterAudioLoader(assets);
+}
+
+} // namespace App

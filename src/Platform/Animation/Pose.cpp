@@ -240,6 +240,27 @@ void PoseBlender::Finish(Pose& pose) const
     }
 }
 
+void BlendInto(Pose& into, const Pose& other, float weight)
+{
+    if (!(weight > 0.0f))
+        return;
+    const size_t count = std::min(into.size(), other.size());
+    if (weight >= 1.0f) {
+        std::copy(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(count), into.begin());
+        return;
+    }
+    for (size_t b = 0; b < count; ++b) {
+        BonePose& a = into[b];
+        const BonePose& o = other[b];
+        a.translation += (o.translation - a.translation) * weight;
+        a.scale += (o.scale - a.scale) * weight;
+        glm::quat target = o.rotation;
+        if (glm::dot(a.rotation, target) < 0.0f)
+            target = -target;
+        a.rotation = glm::normalize(glm::slerp(a.rotation, target, weight));
+    }
+}
+
 std::vector<glm::mat4> ModelSpace(const Rig& rig, const Pose& pose)
 {
     std::vector<glm::mat4> out(rig.size());

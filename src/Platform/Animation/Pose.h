@@ -99,6 +99,9 @@ private:
     float total = 0.0f;
 };
 
+// Moves `into` towards `other` by `weight` (0 keeps `into`, 1 gives `other`); rotations along the shorter arc.
+void BlendInto(Pose& into, const Pose& other, float weight);
+
 // Reflects a pose in the character's plane (x = 0 of the model): each bone takes the reflected placement of its
 // pair, so a left punch becomes a right punch.
 void MirrorPose(const Rig& rig, Pose& pose);

@@ -488,12 +488,14 @@ void World::FreeDoomed()
             const_cast<Component*>(c)->listed = false;
         for (Component* c : loose)
             std::erase_if(c->owner->components, [&](const auto& p) { return p.get() == c; });
+        std::unordered_set<Scene*> scenes;
         for (SceneObject* root : trees) {
             Detach(*root);
-            Scene* scene = root->owningScene;
-            if (scene)
-                std::erase_if(scene->objects, [&](const auto& p) { return freedObjects.count(p.get()) > 0; });
+            if (root->owningScene)
+                scenes.insert(root->owningScene);
         }
+        for (Scene* scene : scenes) // the memory goes last, once no tree is walked any more
+            std::erase_if(scene->objects, [&](const auto& p) { return freedObjects.count(p.get()) > 0; });
     }
 }
 

@@ -338,8 +338,8 @@ requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Trans
 
 // The first active object named `name` in the loaded scenes, or at a '/'-separated path from a root, or null.
 SceneObject* Find(std::string_view nameOrPath);
-// Every live component in the loaded scenes, in creation order; those of inactive objects or disabled only with
-// `includeInactive`.
+// Every live component in the loaded scenes (the DontDestroyOnLoad one included), in creation order, disabled ones
+// included; those of objects that are not active in the hierarchy only with `includeInactive`.
 std::vector<Component*> AllComponents(bool includeInactive = false);
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false)

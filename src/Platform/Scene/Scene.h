@@ -1,10 +1,12 @@
 #pragma once
-// Scenes and their loading. A scene is a JSON file of object trees (below the data folder) listed in the build
-// list, a JSON file `{"scenes": ["scenes/Startup.json", ...]}` whose order gives the build indices; a scene's name
-// is its file name without the extension. Loading is asked at any time and happens at the next frame boundary
-// (the end of the current Engine::Tick, or at once when no frame runs): a single load first unloads every loaded
-// scene but the objects kept by DontDestroyOnLoad, an additive load adds a scene. The loaded scene's objects get
-// Awake and OnEnable as the load completes, and Start before their first step in the next frame.
+// Scenes and their loading. A scene is a JSON file `{"objects": [node, ...]}` below the data folder (the node format
+// is the one of templates: see Template.h), listed in the build list, a JSON file
+// `{"scenes": ["scenes/Startup.json", ...]}` whose order gives the build indices; a scene's name is its file name
+// without the extension. LoadScene and UnloadScene are done at the end of the current frame (or of the next one
+// when no frame runs): a single load builds the new scene, unloads every other loaded scene but the objects kept by
+// DontDestroyOnLoad, then wakes the new objects; an additive load adds a scene. The loaded scene's objects get
+// Awake and OnEnable as the load completes, and Start before their first step in the next frame. A refused file
+// leaves the loaded scenes as they were.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,6 +1,21 @@
 #pragma once
-// An object template: a JSON file describing a tree of objects and their components, copied into a scene with
-// Instantiate. Fields name templates by path ("ui/MainMenu.json").
+// An object template: a JSON file holding one node, copied into a scene with Instantiate. Fields name templates by
+// path ("ui/MainMenu.json"). Scene files hold a list of the same nodes.
+//
+// A node is a JSON object:
+//   "name", "active", "layer", "tag"       the object's own values
+//   "transform": {"localPosition": [x, y, z], "localEulerAngles": [x, y, z], "localScale": [x, y, z]}
+//   "rectTransform": {... the same, and "anchorMin", "anchorMax", "anchoredPosition", "sizeDelta", "pivot"}
+//                                          (the node's transform is then a RectTransform)
+//   "components": [{"type": "RegisteredName", field: value, ...}, ...]
+//   "children": [node, ...]
+//   "template": "path/of/template.json"    the node is a copy of that template's root; its own keys then change
+//                                          the copy: a component entry of a type the root has changes that one's
+//                                          fields, another type is added
+//   "overrides": [{"path": "Child/Grandchild", ... node keys}, ...]
+//                                          changes to nodes below the copy's root, each named once
+// Keys starting with "//" are comments. Fields that point at nodes (Ref, interface calls) hold a '/'-separated
+// path of names from the top nodes of the file they are written in, resolved once that file's tree is whole.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

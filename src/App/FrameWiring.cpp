@@ -3,12 +3,23 @@
 #include "Devices/Audio/OpenAlOutput.h"
 #include "Devices/Gfx/GlRenderer.h"
 #include "Devices/Window/Window.h"
+#include <cstdio>
+
+#include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Audio/Audio.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Input/InputDriver.h"
 #include "Platform/Log/Log.h"
-#include "Platform/Scene/Time.h"
+#include "Platform/Reflect/Json.h"
+#include "Platform/Tween/TweenDriver.h"
 
 namespace App {
+
+namespace {
+// The named axes and buttons, below the data folder; without it only keys, mouse and fingers are read.
+constexpr const char* kInputMapFile = "input.json";
+} // namespace
 
 FrameWiring::FrameWiring(Devices::Window& window_, Devices::GlRenderer& renderer_, bool headless_)
     : window(window_), renderer(renderer_), headless(headless_)
@@ -21,10 +32,24 @@ FrameWiring::~FrameWiring()
 
 bool FrameWiring::Start()
 {
+    Platform::AssetDatabase& assets = Platform::AssetDatabase::Main();
+    if (assets.Exists(kInputMapFile)) {
+        try {
+            Platform::Input::SetMap(*assets.Load<Platform::InputMap>(kInputMapFile));
+        } catch (const Reflect::LoadError& error) {
+            std::fprintf(stderr, "vellmor: %s\n", error.what());
+            return false;
+        }
+    }
     if (!headless) {
         if (auto output = Devices::OpenAlOutput::Open())
             Platform::Audio::SetOutput(std::move(output));
     }
+    drivers.push_back(std::make_unique<Platform::InputDriver>());
+    drivers.push_back(std::make_unique<Platform::TweenDriver>());
+    drivers.push_back(std::make_unique<Platform::AudioDriver>());
+    for (const auto& driver : drivers)
+        Platform::Engine::AddListener(driver.get());
     Platform::Engine::AddListener(this);
     joined = true;
     return true;
@@ -35,15 +60,11 @@ void FrameWiring::Stop()
     if (!joined)
         return;
     Platform::Engine::RemoveListener(this);
+    for (const auto& driver : drivers)
+        Platform::Engine::RemoveListener(driver.get());
+    drivers.clear();
     Platform::Audio::Reset();
     joined = false;
-}
-
-void FrameWiring::BeginFrame()
-{
-    const float seconds = float(Platform::Time::unscaledDeltaTime());
-    Platform::Input::BeginFrame(seconds);
-    Platform::Audio::Step(seconds);
 }
 
 void FrameWiring::Render()

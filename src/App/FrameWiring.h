@@ -3,6 +3,7 @@
 // sound advances by the frame's real time, and the frame is drawn (headless, only when a picture was asked for):
 // the cameras in the render phase, the interface over them once OnGUI has run, then the frame is shown.
 #include <memory>
+#include <vector>
 
 #include "Platform/Scene/Engine.h"
 
@@ -21,13 +22,13 @@ public:
     FrameWiring(const FrameWiring&) = delete;
     FrameWiring& operator=(const FrameWiring&) = delete;
 
-    // Opens the sound device (none headless), loads the input map and joins the frame loop. Returns false, after
-    // one line on standard error, when a data file it needs is refused.
+    // Opens the sound device (none headless) and joins the frame loop with the drivers of input, value
+    // animations and sound, then itself for drawing. Returns false, after one line on standard error, when a data
+    // file it needs is refused.
     bool Start();
     // Leaves the frame loop and closes the sound device.
     void Stop();
 
-    void BeginFrame() override;
     void Render() override;
     void AfterGUI() override;
 
@@ -38,6 +39,7 @@ private:
     Devices::Window& window;
     Devices::GlRenderer& renderer;
     bool headless;
+    std::vector<std::unique_ptr<Platform::FrameListener>> drivers; // in frame order, before this
     bool joined = false;
     bool drawing = false; // this frame is being drawn
     int drawn = 0;

@@ -4,6 +4,8 @@
 #include "Devices/Gfx/Images.h"
 #include "Platform/Animation/Model.h"
 #include "Platform/Assets/AssetDatabase.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Feedback/FeedbackPlayer.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/SceneComponents.h"
 
@@ -14,6 +16,8 @@ void RegisterTypes()
     Platform::AssetDatabase& assets = Platform::AssetDatabase::Main();
     Platform::RegisterSceneComponents();
     Platform::RegisterRenderComponents();
+    Platform::RegisterAudioComponents();
+    Platform::RegisterFeedbackComponents();
     Platform::RegisterModelLoaders(assets);
     Devices::RegisterTextureLoaders(assets);
     Devices::RegisterAudioLoader(assets);

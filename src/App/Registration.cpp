@@ -2,7 +2,7 @@
 #include "App/Program.h"
 #include "Devices/Audio/OpenAlOutput.h"
 #include "Devices/Gfx/Images.h"
-#include "Platform/Animation/Model.h"
+#include "Platform/Animation/ModelInstance.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Feedback/FeedbackPlayer.h"
@@ -18,7 +18,7 @@ void RegisterTypes()
     Platform::RegisterRenderComponents();
     Platform::RegisterAudioComponents();
     Platform::RegisterFeedbackComponents();
-    Platform::RegisterModelLoaders(assets);
+    Platform::RegisterAnimationComponents();
     Devices::RegisterTextureLoaders(assets);
     Devices::RegisterAudioLoader(assets);
 }

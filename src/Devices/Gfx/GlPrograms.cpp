@@ -95,9 +95,11 @@ uniform float uAlphaCutoff;
 uniform float uUnlit;
 out vec4 fragColor;
 
-float ShadowVisibility(vec3 normal)
+float ShadowVisibility(vec3 normal, float ndl)
 {
-    vec4 p = uLightViewProjection * vec4(vWorldPosition + normal * uShadowOffset, 1.0);
+    // Pushed off the surface along its normal, more where the light grazes it, against self-shadowing stripes.
+    float offset = uShadowOffset * (1.0 + 2.0 * (1.0 - clamp(ndl, 0.0, 1.0)));
+    vec4 p = uLightViewProjection * vec4(vWorldPosition + normal * offset, 1.0);
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0)
         return 1.0;
@@ -133,7 +135,7 @@ void main()
     vec3 v = normalize(uCameraPosition - vWorldPosition);
     vec3 l = -uKeyDirection;
     float ndl = dot(n, l);
-    float visibility = uShadowOn > 0.5 ? ShadowVisibility(n) : 1.0;
+    float visibility = uShadowOn > 0.5 ? ShadowVisibility(n, ndl) : 1.0;
     float lit = smoothstep(uRampThreshold - uRampSmoothness, uRampThreshold + uRampSmoothness, ndl) * visibility;
     vec3 tone = uHasRamp > 0.5 ? texture(uRampTexture, vec2(mix(0.02, 0.98, lit), 0.5)).rgb : mix(uShade, vec3(1.0), lit);
     vec3 hemisphere = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
@@ -154,7 +156,8 @@ void main()
     float highlight = smoothstep(1.0 - uSpecularSize * 0.25, 1.0 - uSpecularSize * 0.25 + 0.006, dot(n, h));
     color += uKeyColor * highlight * uSpecularStrength * lit;
     float rim = smoothstep(1.0 - uRimWidth, 1.0 - uRimWidth + 0.08, 1.0 - max(dot(n, v), 0.0));
-    color += uRimColor * rim * uRimStrength * (0.35 + 0.65 * max(lit, clamp(dot(n, vec3(0.0, 1.0, 0.0)), 0.0, 1.0)));
+    // Towards the rim colour rather than added to it, so that bright surfaces do not burn out to white.
+    color = mix(color, uRimColor, clamp(rim * uRimStrength * (0.35 + 0.65 * max(lit, max(n.y, 0.0))), 0.0, 1.0));
     fragColor = vec4(Fog(color + uEmission), base.a);
 }
 )";

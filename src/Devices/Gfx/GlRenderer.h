@@ -82,6 +82,7 @@ private:
     GLuint shadowTexture = 0;
     GLuint shadowFramebuffer = 0;
     int shadowSize = 2048;
+    float shadowTexel = 0.02f; // world units of one shadow-map texel this camera
     GLuint skinBuffer = 0;
     GLuint dynamicVao = 0, dynamicVbo = 0, dynamicEbo = 0;
     bool flipped = false; // drawing into a render texture: rows from the top, so the winding turns

@@ -127,6 +127,8 @@ bool GlRenderer::DrawShadowMap(const CameraPass& pass, const LightingSetup& ligh
         glm::orthoLH_NO(inLight.min.x - margin, inLight.max.x + margin, inLight.min.y - margin, inLight.max.y + margin,
                         std::max(inLight.min.z - 50.0f, 0.01f), inLight.max.z + 200.0f);
     lightViewProjection = lightProjection * lightView;
+    // One texel of the map in world units: how far receivers are pushed off their surface when they look it up.
+    shadowTexel = std::max(inLight.max.x - inLight.min.x, inLight.max.y - inLight.min.y) / float(shadowSize);
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, shadowSize, shadowSize);
@@ -192,7 +194,7 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass
         glUniform1f(p.alphaCutoff, m.renderMode == Material::RenderMode::Cutout ? m.alphaCutoff : -1.0f);
         glUniform1f(p.unlit, m.shading == Material::Shading::Unlit ? 1.0f : 0.0f);
         glUniform1f(p.shadowOn, shadows && draw.receiveShadows && m.receiveShadows ? 1.0f : 0.0f);
-        glUniform1f(p.shadowOffset, 0.04f);
+        glUniform1f(p.shadowOffset, std::max(1.5f * shadowTexel, 0.01f));
         SetFog(p, lighting, pass.position, m.fog);
         glActiveTexture(GL_TEXTURE0 + UnitBase);
         glBindTexture(GL_TEXTURE_2D, TextureName(m.texture, whiteTexture));

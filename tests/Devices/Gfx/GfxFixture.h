@@ -29,6 +29,10 @@ protected:
     };
     static Rgba At(const Platform::CpuImage& image, int x, int y)
     {
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+            ADD_FAILURE() << "pixel " << x << ", " << y << " is outside the picture";
+            return {-1, -1, -1, -1};
+        }
         const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }

@@ -94,6 +94,14 @@ public:
         co_await NextFrame();
         throw std::runtime_error("lost");
     }
+    Routine HideAfter(double seconds)
+    {
+        co_await Wait(seconds);
+        gameObject().SetActive(false);
+        Note("hide:hidden"); // a routine ended by its own hand runs on to its next wait
+        co_await NextFrame();
+        Note("hide:never");
+    }
     void Done() { Note("invoke:done"); }
     void Tick() { Note("invoke:tick"); }
     void OnDestroy() override { Note("walker:OnDestroy"); }
@@ -136,6 +144,19 @@ TEST_F(Frames, ARoutineWaitsAwaitsAnotherAndEndsWithItsComponent)
     for (int i = 0; i < 40; ++i)
         Engine::Tick();
     EXPECT_EQ(Lines(), (Strings{"walk:begin", "walk:begin", "walker:OnDestroy"}));
+}
+
+TEST_F(Frames, ARoutineThatHidesItsOwnObjectEnds)
+{
+    Walker& w = SceneObject::Create("popup").AddComponent<Walker>();
+    w.StartRoutine(w.HideAfter(2.0));
+    for (int i = 0; i < 120; ++i)
+        Engine::Tick();
+    EXPECT_EQ(Lines(), (Strings{"hide:hidden"}));
+    w.gameObject().SetActive(true);
+    for (int i = 0; i < 10; ++i)
+        Engine::Tick();
+    EXPECT_EQ(Lines(), (Strings{"hide:hidden"}));
 }
 
 TEST_F(Frames, ARoutineCantStartOnAHiddenObjectAndAFailingOneIsLogged)

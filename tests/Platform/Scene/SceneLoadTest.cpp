@@ -129,6 +129,7 @@ TEST_F(SceneLoad, RefusedFilesNameTheFileAndFieldPathAndLeaveNothingBehind)
     auto write = [&](const std::string& name, const std::string& text) { std::ofstream(root / name) << text; };
     write("templates/Small.json", R"({"name": "Small", "children": [{"name": "Inner"}]})");
     write("templates/Broken.json", R"({"name": "Broken", "components": [{"type": "Probe", "count": "many"}]})");
+    write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "templates/Loop.json"}]})");
     AssetDatabase::Main().SetRoot(root);
     SceneManager::GetActiveScene(); // the scene that is there before
 
@@ -172,6 +173,8 @@ TEST_F(SceneLoad, RefusedFilesNameTheFileAndFieldPathAndLeaveNothingBehind)
         {R"({"objects": [{"name": "Ok"}, {"template": "templates/Broken.json"}]})",
          "templates/Broken.json: components[0].count: expected a whole number (int32), found a text"},
         {R"({"objects": [{"name": "A"}], "lights": []})", "bad.json: lights: a scene has no key 'lights'"},
+        {R"({"objects": [{"template": "templates/Loop.json"}]})",
+         "templates/Loop.json: children[0].template: templates nest too deep (does a template contain itself?)"},
         {R"({"objects": [)", "bad.json: malformed JSON"},
     };
     for (const Case& c : cases) {

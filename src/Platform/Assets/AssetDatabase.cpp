@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Platform/Assets/Resource.h"
@@ -11,6 +12,54 @@
 namespace Platform {
 
 AssetDatabase::AssetDatabase(std::filesystem::path root_) : root(std::move(root_)) {}
+
+AssetDatabase::~AssetDatabase()
+{
+    Release();
+}
+
+namespace {
+
+// Sets to null every asset field below `value` that names one of `assets`; records made inline are walked too.
+void CutLinks(const Reflect::TypeInfo& type, void* value, const std::set<const void*>& assets,
+              std::set<const void*>& walked)
+{
+    switch (type.kind) {
+    case Reflect::Kind::Record:
+        type.ForEachField(
+            value, [&](const Reflect::Field& field, void* member) { CutLinks(*field.type, member, assets, walked); });
+        return;
+    case Reflect::Kind::Array:
+        for (size_t i = 0, n = type.count(value); i < n; ++i)
+            CutLinks(*type.element, type.at(value, i), assets, walked);
+        return;
+    case Reflect::Kind::Asset: {
+        std::shared_ptr<void> target = type.getShared(value);
+        if (!target)
+            return;
+        if (assets.count(target.get()))
+            type.setShared(value, nullptr);
+        else if (walked.insert(target.get()).second)
+            CutLinks(*type.element, target.get(), assets, walked);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+void AssetDatabase::Release()
+{
+    std::set<const void*> assets;
+    for (const auto& [path, entry] : loaded)
+        assets.insert(entry.object.get());
+    std::set<const void*> walked;
+    for (const auto& [path, entry] : loaded)
+        CutLinks(*entry.type, entry.object.get(), assets, walked);
+    loaded.clear();
+}
 
 AssetDatabase& AssetDatabase::Main()
 {
@@ -151,6 +200,11 @@ std::shared_ptr<void> AssetDatabase::Resolve(const Reflect::TypeInfo& type, cons
 {
     if (!Exists(path))
         throw Reflect::LoadError(fromFile, fieldPath, fmt::format("the asset '{}' does not exist", path));
+    auto it = loaded.find(path);
+    if (it != loaded.end() && !it->second.type->IsA(type))
+        throw Reflect::LoadError(
+            fromFile, fieldPath,
+            fmt::format("expected a {} asset, but '{}' was loaded as {}", type.name, path, it->second.type->name));
     return Load(type, path);
 }
 

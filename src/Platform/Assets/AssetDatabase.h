@@ -17,6 +17,10 @@ class AssetDatabase : public Reflect::AssetResolver
 {
 public:
     explicit AssetDatabase(std::filesystem::path root = {});
+    // Releases every loaded asset (see Release).
+    ~AssetDatabase() override;
+    AssetDatabase(const AssetDatabase&) = delete;
+    AssetDatabase& operator=(const AssetDatabase&) = delete;
 
     // The game's own database; its root is set once by the application (--data).
     static AssetDatabase& Main();
@@ -53,6 +57,10 @@ public:
     // Forgets the loaded assets that nothing outside the database holds any more (and those only they held);
     // returns how many. Assets that hold each other in a ring stay.
     size_t ReleaseUnused();
+    // Forgets every loaded asset and first cuts the links between them (their asset fields that name another
+    // loaded asset become null), so that assets naming each other in a ring are freed. Objects still held
+    // elsewhere live on with those links cut.
+    void Release();
 
     std::shared_ptr<void> Resolve(const Reflect::TypeInfo& type, const std::string& path, const std::string& fromFile,
                                   const std::string& fieldPath) override;

@@ -51,6 +51,7 @@ struct Field
         Recorded = 1,   // carries the recorder mark: kept in filtered snapshots and restored
         EditorOnly = 2, // not loaded or walked at run time
         Hidden = 4,     // not written to dumps
+        RunTime = 8,    // set while a copy is in use, never edited: a deep copy starts it at its default
     };
     std::string name;
     const TypeInfo* type = nullptr;

@@ -14,15 +14,14 @@ struct FPRect
     FPVector topRight, topLeft, bottomRight, bottomLeft;
     Fix64 width, height, xMax, yMax;
 
-    // All ten fields, corners included: they are state (a width written alone leaves them as they were), so a
-    // stored rectangle carries them too, as a ten-element array or an object.
+    // A stored rectangle is its four defining values, [x, y, width, height] or an object; the corners, xMax and
+    // yMax follow from them once it is read (ReflectAfterRead), as the constructor makes them.
     template <class F>
     static void Describe(F& f)
     {
-        f("_x", &FPRect::_x)("_y", &FPRect::_y)("topRight", &FPRect::topRight)("topLeft", &FPRect::topLeft);
-        f("bottomRight", &FPRect::bottomRight)("bottomLeft", &FPRect::bottomLeft)("width", &FPRect::width);
-        f("height", &FPRect::height)("xMax", &FPRect::xMax)("yMax", &FPRect::yMax).Tuple();
+        f("_x", &FPRect::_x)("_y", &FPRect::_y)("width", &FPRect::width)("height", &FPRect::height).Tuple();
     }
+    void ReflectAfterRead() { RefreshCorners(); }
 
     FPRect() = default;
     FPRect(Fix64 x, Fix64 y, Fix64 width, Fix64 height);

@@ -140,6 +140,8 @@ void ReadRecord(const TypeInfo& type, void* value, const json& j, const ReadCont
                             fmt::format("expected {} numbers for {}, found {}", all.size(), type.name, j.size()));
         for (size_t i = 0; i < all.size(); ++i)
             ReadJson(*all[i].first->type, all[i].second, j[i], context, fmt::format("{}[{}]", path, i));
+        if (type.afterRead)
+            type.afterRead(value);
         return;
     }
     if (!j.is_object())
@@ -155,6 +157,8 @@ void ReadRecord(const TypeInfo& type, void* value, const json& j, const ReadCont
         }
         ReadJson(*field->type, field->In(owner), it.value(), context, Join(path, it.key()));
     }
+    if (type.afterRead)
+        type.afterRead(value);
 }
 
 void ReadArray(const TypeInfo& type, void* value, const json& j, const ReadContext& context, const std::string& path)

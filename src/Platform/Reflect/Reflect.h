@@ -123,6 +123,8 @@ struct TypeInfo
     std::vector<Field> fields;         // declared by this type only, in declaration order
     std::vector<Operation> operations; // declared by this type only
     bool polymorphic = false;
+    // Called once a value of this record type has been read, its bases' fields included (T::ReflectAfterRead()).
+    void (*afterRead)(void*) = nullptr;
     const TypeInfo* (*dynamicType)(const void*) = nullptr; // the most derived described type of a polymorphic value
 
     // Array

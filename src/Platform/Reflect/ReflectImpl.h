@@ -163,6 +163,9 @@ void Fill(TypeInfo& info)
         if constexpr (std::is_polymorphic_v<T>) {
             info.polymorphic = true;
         }
+        if constexpr (requires(T & value) { value.ReflectAfterRead(); }) {
+            info.afterRead = [](void* p) { static_cast<T*>(p)->ReflectAfterRead(); };
+        }
         Fields<T> fields(info);
         Describe<T>::Build(fields);
     }

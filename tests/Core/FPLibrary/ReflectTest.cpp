@@ -54,8 +54,14 @@ TEST(FixedPointFields, WrittenAndDumped)
     EXPECT_EQ(Reflect::ValueText(Reflect::TypeOf<Fix64>(), &step), "0.00000000023283064365386962890625");
     const FPRect rect(Fix64(0), Fix64(0), Fix64(2), Fix64(2));
     EXPECT_TRUE(Reflect::TypeOf<FPRect>().tuple);
-    EXPECT_EQ(Reflect::TypeOf<FPRect>().fields.size(), 10u);
     FPRect rectBack;
     Reflect::ReadJsonText(rectBack, Reflect::WriteJsonText(rect, false), {"rect.json"});
     EXPECT_EQ(rectBack, rect);
+    // Stored data gives the four defining values; the corners follow as the constructor makes them.
+    for (const char* text : {"[0, 0, 2, 2]", R"({"width": 2, "height": 2})"}) {
+        FPRect read;
+        Reflect::ReadJsonText(read, text, {"rect.json"});
+        EXPECT_EQ(read, rect) << text;
+        EXPECT_EQ(read.bottomRight, FPVector(Fix64(2), Fix64(2), Fix64(0))) << text;
+    }
 }

@@ -8,11 +8,12 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(Threads REQUIRED)
 find_package(TinyGLTF REQUIRED)
+# FreeType reads font files and touches no device: the interface lays out text with it.
+find_package(Freetype REQUIRED)
 
 if(VELLMOR_DEVICES)
     find_package(PkgConfig REQUIRED)
     find_package(SDL2 REQUIRED)
-    find_package(Freetype REQUIRED)
     find_package(CURL REQUIRED)
     pkg_check_modules(DEVLIBS REQUIRED IMPORTED_TARGET glesv2 egl openal sndfile libavformat libavcodec libswscale
                       libswresample libavutil)

@@ -1,0 +1,77 @@
+#pragma once
+// What the interface reads from the machine in one rendered frame: pointers (mouse and touches), navigation
+// (axes, submit, cancel), keys and typed text, the screen size and the frame's real time. The input device and the
+// application fill UiFrameInput::current before the frame's Update; tests build their own and hand it over.
+#include <glm/vec2.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Keys the interface acts on (text fields, navigation); everything typed as text arrives in `typed`.
+enum class UiKey {
+    Up,
+    Down,
+    Left,
+    Right,
+    Tab,
+    Return,
+    KeypadEnter,
+    Escape,
+    Backspace,
+    Delete,
+    Home,
+    End,
+};
+
+// One pointer in this frame. Positions are screen pixels with the origin at the bottom left and y up, like touches;
+// the mouse's position is flipped by whoever fills it. A press and a release within the same frame are both seen:
+// the pointer goes down, then up, and a click follows.
+struct UiPointer {
+    static constexpr int mouseId = -1;
+    int id = mouseId;        // touch finger id, or mouseId
+    glm::vec2 position{0, 0};
+    bool pressed = false;    // went down during this frame
+    bool released = false;   // went up during this frame (after `pressed` when both are set)
+    bool held = false;       // down at the end of the frame
+    glm::vec2 scroll{0, 0};  // wheel steps this frame (y up = away from the user)
+    bool IsTouch() const { return id != mouseId; }
+};
+
+struct UiFrameInput {
+    glm::vec2 screenSize{1280, 720};
+    float unscaledDeltaTime = 1.0f / 60.0f;
+
+    // The mouse is listed whenever it is over the window; a touch while it lasts, and in the frame it ends.
+    std::vector<UiPointer> pointers;
+
+    // Navigation: axes in -1..1 (stick or arrow keys), submit and cancel pressed this frame.
+    glm::vec2 move{0, 0};
+    bool submit = false;
+    bool cancel = false;
+
+    std::vector<UiKey> keysDown; // keys that went down this frame, in order (key repeats included)
+    std::string typed;           // UTF-8 text typed this frame
+
+    bool KeyDown(UiKey key) const
+    {
+        for (UiKey k : keysDown)
+            if (k == key)
+                return true;
+        return false;
+    }
+
+    // The input of the frame being run; the application sets it before the frame's Update.
+    static UiFrameInput current;
+    // A number that changes every time `current` is replaced (see NextFrame); lets consumers act once per frame.
+    static uint64_t frameNumber;
+    // Replaces `current` with the next frame's input.
+    static void NextFrame(UiFrameInput input)
+    {
+        current = std::move(input);
+        ++frameNumber;
+    }
+};
+
+} // namespace Platform

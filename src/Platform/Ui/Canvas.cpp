@@ -49,7 +49,10 @@ void Canvas::OnEnable()
     Registered().push_back(this);
 }
 
-void Canvas::OnDisable() { std::erase(Registered(), this); }
+void Canvas::OnDisable()
+{
+    std::erase(Registered(), this);
+}
 
 std::vector<Canvas*> Canvas::ActiveCanvases()
 {
@@ -58,8 +61,7 @@ std::vector<Canvas*> Canvas::ActiveCanvases()
         if (c->isActiveAndEnabled() && c->isRootCanvas())
             out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
-                                                  : a->enableOrder < b->enableOrder;
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->enableOrder < b->enableOrder;
     });
     return out;
 }
@@ -121,8 +123,7 @@ float CanvasScaler::ComputeScale(glm::vec2 screen) const
 void CanvasScaler::Describe(Reflect::Fields<CanvasScaler>& f)
 {
     f.Base<Component>()("uiScaleMode", &CanvasScaler::uiScaleMode)("scaleFactor", &CanvasScaler::scaleFactor)(
-        "referenceResolution", &CanvasScaler::referenceResolution)("screenMatchMode",
-                                                                   &CanvasScaler::screenMatchMode)(
+        "referenceResolution", &CanvasScaler::referenceResolution)("screenMatchMode", &CanvasScaler::screenMatchMode)(
         "matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 }
 
@@ -151,7 +152,10 @@ void CanvasGroup::Describe(Reflect::Fields<CanvasGroup>& f)
         "blocksRaycasts", &CanvasGroup::blocksRaycasts)("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
-void Mask::Describe(Reflect::Fields<Mask>& f) { f.Base<Component>()("showMaskGraphic", &Mask::showMaskGraphic); }
+void Mask::Describe(Reflect::Fields<Mask>& f)
+{
+    f.Base<Component>()("showMaskGraphic", &Mask::showMaskGraphic);
+}
 
 // ---- walking and drawing -------------------------------------------------------------------------------------
 
@@ -166,7 +170,8 @@ UiRect Intersect(const UiRect& a, const UiRect& b)
     return UiRect::MinMax(lo, hi);
 }
 
-struct WalkState {
+struct WalkState
+{
     UiRect clip{0, 0, -1, -1};
     float alpha = 1;
     bool blocksRaycasts = true;
@@ -221,7 +226,10 @@ void Walk(SceneObject& node, WalkState state, const std::function<void(const Gra
         Walk(child->gameObject(), state, visit);
 }
 
-uint32_t Pack(Color c) { return PackRgba(c.r, c.g, c.b, c.a); }
+uint32_t Pack(Color c)
+{
+    return PackRgba(c.r, c.g, c.b, c.a);
+}
 
 } // namespace
 
@@ -233,8 +241,8 @@ void ForEachGraphic(Canvas& canvas, const std::function<void(const GraphicPlacem
 
 namespace Ui {
 
-void AppendMesh(DrawList2D& list, const VertexHelper& mesh, const glm::mat4& toScreen, const UiRect& clip,
-                float alpha, Color tint)
+void AppendMesh(DrawList2D& list, const VertexHelper& mesh, const glm::mat4& toScreen, const UiRect& clip, float alpha,
+                Color tint)
 {
     const float height = list.size.y;
     const glm::vec4 clipTopDown =
@@ -254,8 +262,7 @@ void AppendMesh(DrawList2D& list, const VertexHelper& mesh, const glm::mat4& toS
         DrawCommand2D* last = list.commands.empty() ? nullptr : &list.commands.back();
         const bool same = last && last->texture == run.texture.texture && last->image == run.texture.image &&
                           last->clip == clipTopDown && last->outlineWidth == run.texture.outlineWidth &&
-                          last->outlineRgba == run.texture.outlineRgba &&
-                          last->blend == DrawCommand2D::Blend::Alpha &&
+                          last->outlineRgba == run.texture.outlineRgba && last->blend == DrawCommand2D::Blend::Alpha &&
                           last->firstIndex + last->indexCount == list.indices.size();
         if (!same) {
             DrawCommand2D command;
@@ -316,9 +323,8 @@ void DrawCanvases(DrawList2D& list)
     fadedFrame = UiFrameInput::frameNumber;
     for (Canvas* c : Canvas::ActiveCanvases()) {
         if (advance)
-            ForEachGraphic(*c, [](const GraphicPlacement& p) {
-                p.graphic->AdvanceFade(UiFrameInput::current.unscaledDeltaTime);
-            });
+            ForEachGraphic(
+                *c, [](const GraphicPlacement& p) { p.graphic->AdvanceFade(UiFrameInput::current.unscaledDeltaTime); });
         c->Draw(list);
     }
 }

@@ -17,7 +17,8 @@ namespace Platform {
 // Only screen-space overlays: the canvas covers the screen and draws after every camera.
 VELLMOR_ENUM(RenderMode, int32_t, ScreenSpaceOverlay)
 
-class Canvas : public Component {
+class Canvas : public Component
+{
     VELLMOR_COMPONENT(Canvas)
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -54,7 +55,8 @@ VELLMOR_ENUM(ScaleMode, int32_t, ConstantPixelSize, ScaleWithScreenSize)
 VELLMOR_ENUM(ScreenMatchMode, int32_t, MatchWidthOrHeight, Expand, Shrink)
 
 // How big canvas units are on screen: constant, or scaled so the reference resolution fills the screen.
-class CanvasScaler : public Component {
+class CanvasScaler : public Component
+{
     VELLMOR_COMPONENT(CanvasScaler)
 public:
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
@@ -72,7 +74,8 @@ public:
 
 // Fades a subtree and switches its interaction off as a whole. Groups multiply down the tree unless one ignores its
 // parents.
-class CanvasGroup : public Component {
+class CanvasGroup : public Component
+{
     VELLMOR_COMPONENT(CanvasGroup)
 public:
     float alpha = 1;
@@ -80,7 +83,8 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    struct Effect {
+    struct Effect
+    {
         float alpha = 1;
         bool interactable = true;
         bool blocksRaycasts = true;
@@ -92,14 +96,16 @@ public:
 };
 
 // Clips everything below it to its rectangle.
-class RectMask2D : public Component {
+class RectMask2D : public Component
+{
     VELLMOR_COMPONENT(RectMask2D)
 public:
     static void Describe(Reflect::Fields<RectMask2D>& f) { f.Base<Component>(); }
 };
 
 // Clips everything below it to its graphic's rectangle (a rectangular mask; the graphic's own shape is not used).
-class Mask : public Component {
+class Mask : public Component
+{
     VELLMOR_COMPONENT(Mask)
 public:
     bool showMaskGraphic = true;
@@ -107,10 +113,11 @@ public:
 };
 
 // What the drawing walk knows about a graphic: for raycasts and the script driver's queries.
-struct GraphicPlacement {
+struct GraphicPlacement
+{
     Graphic* graphic = nullptr;
-    UiRect clip;         // screen pixels, y up; width < 0: no clipping
-    float alpha = 1;     // canvas groups' alpha
+    UiRect clip;     // screen pixels, y up; width < 0: no clipping
+    float alpha = 1; // canvas groups' alpha
     bool blocksRaycasts = true;
     bool interactable = true;
     bool drawn = true; // false for a mask graphic that is hidden

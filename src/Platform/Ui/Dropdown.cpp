@@ -121,8 +121,8 @@ void Dropdown::Show()
     Selectable* current = nullptr;
     Selectable* previous = nullptr;
     for (size_t i = 0; i < options.size(); ++i) {
-        SceneObject& item = SceneObject::Create("Item " + std::to_string(i) + ": " + options[i].text, &contentRect,
-                                                true);
+        SceneObject& item =
+            SceneObject::Create("Item " + std::to_string(i) + ": " + options[i].text, &contentRect, true);
         item.AddComponent<LayoutElement>().preferredHeight = itemHeight;
         Image& back = item.AddComponent<Image>();
         back.color = itemColor;
@@ -196,9 +196,18 @@ void Dropdown::Pick(int index)
     Hide();
 }
 
-void Dropdown::OnPointerClick(PointerEventData&) { Show(); }
-void Dropdown::OnSubmit(BaseEventData&) { Show(); }
-void Dropdown::OnCancel(BaseEventData&) { Hide(); }
+void Dropdown::OnPointerClick(PointerEventData&)
+{
+    Show();
+}
+void Dropdown::OnSubmit(BaseEventData&)
+{
+    Show();
+}
+void Dropdown::OnCancel(BaseEventData&)
+{
+    Hide();
+}
 
 void Dropdown::OnEnable()
 {
@@ -214,14 +223,12 @@ void Dropdown::OnDisable()
 
 void Dropdown::Describe(Reflect::Fields<Dropdown>& f)
 {
-    f.Base<Selectable>()("options", &Dropdown::options)("value", &Dropdown::value)("captionText",
-                                                                                   &Dropdown::captionText)(
-        "captionImage", &Dropdown::captionImage)("itemHeight", &Dropdown::itemHeight)("maxVisibleItems",
-                                                                                      &Dropdown::maxVisibleItems)(
-        "itemFontSize", &Dropdown::itemFontSize)("listColor", &Dropdown::listColor)("itemColor",
-                                                                                    &Dropdown::itemColor)(
-        "itemHighlightColor", &Dropdown::itemHighlightColor)("itemTextColor", &Dropdown::itemTextColor)(
-        "onValueChanged", &Dropdown::onValueChanged)
+    f.Base<Selectable>()("options", &Dropdown::options)("value", &Dropdown::value)(
+         "captionText", &Dropdown::captionText)("captionImage", &Dropdown::captionImage)(
+         "itemHeight", &Dropdown::itemHeight)("maxVisibleItems", &Dropdown::maxVisibleItems)(
+         "itemFontSize", &Dropdown::itemFontSize)("listColor", &Dropdown::listColor)("itemColor", &Dropdown::itemColor)(
+         "itemHighlightColor", &Dropdown::itemHighlightColor)("itemTextColor", &Dropdown::itemTextColor)(
+         "onValueChanged", &Dropdown::onValueChanged)
         .Op("Show", &Dropdown::Show)
         .Op("Hide", &Dropdown::Hide);
 }

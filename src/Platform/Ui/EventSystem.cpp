@@ -283,7 +283,8 @@ void EventSystem::ProcessNavigation(const UiFrameInput& input)
         target = nullptr;
     BaseEventData base;
     base.eventSystem = this;
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(target, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(base); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(target,
+                                                   [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(base); });
     if (!sendNavigationEvents)
         return;
 
@@ -316,15 +317,14 @@ void EventSystem::ProcessNavigation(const UiFrameInput& input)
 void EventSystem::Describe(Reflect::Fields<EventSystem>& f)
 {
     f.Base<Component>()("firstSelectedGameObject", &EventSystem::firstSelectedGameObject)(
-        "sendNavigationEvents", &EventSystem::sendNavigationEvents)("pixelDragThreshold",
-                                                                    &EventSystem::pixelDragThreshold)(
-        "repeatDelay", &EventSystem::repeatDelay)("repeatRate", &EventSystem::repeatRate)(
-        "multiClickTime", &EventSystem::multiClickTime);
+        "sendNavigationEvents", &EventSystem::sendNavigationEvents)(
+        "pixelDragThreshold", &EventSystem::pixelDragThreshold)("repeatDelay", &EventSystem::repeatDelay)(
+        "repeatRate", &EventSystem::repeatRate)("multiClickTime", &EventSystem::multiClickTime);
 }
 
 // ---- trigger -------------------------------------------------------------------------------------------------
 
-void EventTrigger::Fire(Type type)
+void EventTrigger::Fire(EventTriggerType type)
 {
     // Copy first: a handler may change the list.
     std::vector<InterfaceEvent> due;

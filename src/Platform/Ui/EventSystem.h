@@ -19,20 +19,22 @@ class Graphic;
 
 VELLMOR_ENUM(MoveDirection, int32_t, Left, Up, Right, Down, None)
 
-struct BaseEventData {
+struct BaseEventData
+{
     EventSystem* eventSystem = nullptr;
     bool used = false;
 };
 
-struct PointerEventData : BaseEventData {
+struct PointerEventData : BaseEventData
+{
     int pointerId = UiPointer::mouseId;
     glm::vec2 position{0, 0};      // screen pixels, y up
     glm::vec2 delta{0, 0};         // since the last frame
     glm::vec2 pressPosition{0, 0}; // where the pointer went down
     glm::vec2 scrollDelta{0, 0};
-    SceneObject* pointerEnter = nullptr;       // the deepest object entered
-    SceneObject* pointerPress = nullptr;       // the object that took the press
-    SceneObject* pointerDrag = nullptr;        // the object being dragged
+    SceneObject* pointerEnter = nullptr;          // the deepest object entered
+    SceneObject* pointerPress = nullptr;          // the object that took the press
+    SceneObject* pointerDrag = nullptr;           // the object being dragged
     SceneObject* pointerCurrentRaycast = nullptr; // what the pointer is over now
     bool eligibleForClick = false;
     bool useDragThreshold = true; // a potential-drag handler may clear it to drag from the first pixel
@@ -41,77 +43,95 @@ struct PointerEventData : BaseEventData {
     float clickTime = 0;
 };
 
-struct AxisEventData : BaseEventData {
+struct AxisEventData : BaseEventData
+{
     glm::vec2 moveVector{0, 0};
     MoveDirection moveDir = MoveDirection::None;
 };
 
 // Handler interfaces: a component that derives from one receives that event.
-struct IPointerEnterHandler {
+struct IPointerEnterHandler
+{
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& e) = 0;
 };
-struct IPointerExitHandler {
+struct IPointerExitHandler
+{
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& e) = 0;
 };
-struct IPointerDownHandler {
+struct IPointerDownHandler
+{
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
-struct IPointerUpHandler {
+struct IPointerUpHandler
+{
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
-struct IPointerClickHandler {
+struct IPointerClickHandler
+{
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
-struct IInitializePotentialDragHandler {
+struct IInitializePotentialDragHandler
+{
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
 };
-struct IBeginDragHandler {
+struct IBeginDragHandler
+{
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
-struct IDragHandler {
+struct IDragHandler
+{
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& e) = 0;
 };
-struct IEndDragHandler {
+struct IEndDragHandler
+{
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
-struct IDropHandler {
+struct IDropHandler
+{
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& e) = 0;
 };
-struct IScrollHandler {
+struct IScrollHandler
+{
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& e) = 0;
 };
-struct ISelectHandler {
+struct ISelectHandler
+{
     virtual ~ISelectHandler() = default;
     virtual void OnSelect(BaseEventData& e) = 0;
 };
-struct IDeselectHandler {
+struct IDeselectHandler
+{
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect(BaseEventData& e) = 0;
 };
-struct IUpdateSelectedHandler {
+struct IUpdateSelectedHandler
+{
     virtual ~IUpdateSelectedHandler() = default;
     virtual void OnUpdateSelected(BaseEventData& e) = 0;
 };
-struct IMoveHandler {
+struct IMoveHandler
+{
     virtual ~IMoveHandler() = default;
     virtual void OnMove(AxisEventData& e) = 0;
 };
-struct ISubmitHandler {
+struct ISubmitHandler
+{
     virtual ~ISubmitHandler() = default;
     virtual void OnSubmit(BaseEventData& e) = 0;
 };
-struct ICancelHandler {
+struct ICancelHandler
+{
     virtual ~ICancelHandler() = default;
     virtual void OnCancel(BaseEventData& e) = 0;
 };
@@ -164,17 +184,19 @@ SceneObject* ExecuteHierarchy(SceneObject* start, F&& call)
 } // namespace ExecuteEvents
 
 // One raycast hit: the graphic and its object, front-most first.
-struct RaycastResult {
+struct RaycastResult
+{
     Graphic* graphic = nullptr;
     SceneObject* gameObject = nullptr;
     int sortingOrder = 0;
 };
 
-class EventSystem : public Component {
+class EventSystem : public Component
+{
     VELLMOR_COMPONENT(EventSystem)
 public:
     Ref<SceneObject> firstSelectedGameObject; // selected when the system starts
-    bool sendNavigationEvents = true;          // act on move, submit and cancel
+    bool sendNavigationEvents = true;         // act on move, submit and cancel
     int32_t pixelDragThreshold = 10;
     float repeatDelay = 0.5f; // seconds before a held move repeats
     float repeatRate = 0.1f;  // seconds between repeats
@@ -207,7 +229,8 @@ public:
     static void Describe(Reflect::Fields<EventSystem>& f);
 
 private:
-    struct PointerState {
+    struct PointerState
+    {
         PointerEventData data;
         std::vector<Ref<SceneObject>> hovered; // the objects entered, deepest first
         Ref<SceneObject> press, drag, clickTarget;
@@ -233,6 +256,9 @@ private:
     uint64_t processedFrame = ~0ull;
 };
 
+VELLMOR_ENUM(EventTriggerType, int32_t, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop,
+             Scroll, Select, Deselect, Move, BeginDrag, EndDrag, Submit, Cancel)
+
 // Calls interface events when this object receives the chosen events.
 class EventTrigger : public Component,
                      public IPointerEnterHandler,
@@ -249,38 +275,38 @@ class EventTrigger : public Component,
                      public IDeselectHandler,
                      public IMoveHandler,
                      public ISubmitHandler,
-                     public ICancelHandler {
+                     public ICancelHandler
+{
     VELLMOR_COMPONENT(EventTrigger)
 public:
-    VELLMOR_NESTED_ENUM(Type, int32_t, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop,
-                        Scroll, Select, Deselect, Move, BeginDrag, EndDrag, Submit, Cancel)
-    struct Entry {
-        Type eventID = Type::PointerClick;
+    struct Entry
+    {
+        EventTriggerType eventID = EventTriggerType::PointerClick;
         InterfaceEvent callback;
         static void Describe(Reflect::Fields<Entry>& f);
     };
     std::vector<Entry> triggers;
 
-    void OnPointerEnter(PointerEventData&) override { Fire(Type::PointerEnter); }
-    void OnPointerExit(PointerEventData&) override { Fire(Type::PointerExit); }
-    void OnPointerDown(PointerEventData&) override { Fire(Type::PointerDown); }
-    void OnPointerUp(PointerEventData&) override { Fire(Type::PointerUp); }
-    void OnPointerClick(PointerEventData&) override { Fire(Type::PointerClick); }
-    void OnBeginDrag(PointerEventData&) override { Fire(Type::BeginDrag); }
-    void OnDrag(PointerEventData&) override { Fire(Type::Drag); }
-    void OnEndDrag(PointerEventData&) override { Fire(Type::EndDrag); }
-    void OnDrop(PointerEventData&) override { Fire(Type::Drop); }
-    void OnScroll(PointerEventData&) override { Fire(Type::Scroll); }
-    void OnSelect(BaseEventData&) override { Fire(Type::Select); }
-    void OnDeselect(BaseEventData&) override { Fire(Type::Deselect); }
-    void OnMove(AxisEventData&) override { Fire(Type::Move); }
-    void OnSubmit(BaseEventData&) override { Fire(Type::Submit); }
-    void OnCancel(BaseEventData&) override { Fire(Type::Cancel); }
+    void OnPointerEnter(PointerEventData&) override { Fire(EventTriggerType::PointerEnter); }
+    void OnPointerExit(PointerEventData&) override { Fire(EventTriggerType::PointerExit); }
+    void OnPointerDown(PointerEventData&) override { Fire(EventTriggerType::PointerDown); }
+    void OnPointerUp(PointerEventData&) override { Fire(EventTriggerType::PointerUp); }
+    void OnPointerClick(PointerEventData&) override { Fire(EventTriggerType::PointerClick); }
+    void OnBeginDrag(PointerEventData&) override { Fire(EventTriggerType::BeginDrag); }
+    void OnDrag(PointerEventData&) override { Fire(EventTriggerType::Drag); }
+    void OnEndDrag(PointerEventData&) override { Fire(EventTriggerType::EndDrag); }
+    void OnDrop(PointerEventData&) override { Fire(EventTriggerType::Drop); }
+    void OnScroll(PointerEventData&) override { Fire(EventTriggerType::Scroll); }
+    void OnSelect(BaseEventData&) override { Fire(EventTriggerType::Select); }
+    void OnDeselect(BaseEventData&) override { Fire(EventTriggerType::Deselect); }
+    void OnMove(AxisEventData&) override { Fire(EventTriggerType::Move); }
+    void OnSubmit(BaseEventData&) override { Fire(EventTriggerType::Submit); }
+    void OnCancel(BaseEventData&) override { Fire(EventTriggerType::Cancel); }
 
     static void Describe(Reflect::Fields<EventTrigger>& f);
 
 private:
-    void Fire(Type type);
+    void Fire(EventTriggerType type);
 };
 
 } // namespace Platform

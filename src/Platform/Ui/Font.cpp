@@ -26,7 +26,10 @@ FT_Library Library()
     return library;
 }
 
-FT_Face Face(void* face) { return static_cast<FT_Face>(face); }
+FT_Face Face(void* face)
+{
+    return static_cast<FT_Face>(face);
+}
 
 } // namespace
 
@@ -80,9 +83,18 @@ const Font::Metrics& Font::MetricsAt(int pixelSize)
     return metrics.emplace(pixelSize, made).first->second;
 }
 
-float Font::Ascender(int pixelSize) { return MetricsAt(pixelSize).ascender; }
-float Font::Descender(int pixelSize) { return MetricsAt(pixelSize).descender; }
-float Font::LineHeight(int pixelSize) { return MetricsAt(pixelSize).lineHeight; }
+float Font::Ascender(int pixelSize)
+{
+    return MetricsAt(pixelSize).ascender;
+}
+float Font::Descender(int pixelSize)
+{
+    return MetricsAt(pixelSize).descender;
+}
+float Font::LineHeight(int pixelSize)
+{
+    return MetricsAt(pixelSize).lineHeight;
+}
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize)
 {
@@ -186,9 +198,18 @@ std::shared_ptr<Font> Load(const std::string& path)
     }
 }
 
-std::shared_ptr<Font> Text() { return Load("fonts/Lato-Regular.ttf"); }
-std::shared_ptr<Font> Bold() { return Load("fonts/Lato-Bold.ttf"); }
-std::shared_ptr<Font> Display() { return Load("fonts/BebasNeue-Bold.otf"); }
+std::shared_ptr<Font> Text()
+{
+    return Load("fonts/Lato-Regular.ttf");
+}
+std::shared_ptr<Font> Bold()
+{
+    return Load("fonts/Lato-Bold.ttf");
+}
+std::shared_ptr<Font> Display()
+{
+    return Load("fonts/BebasNeue-Bold.otf");
+}
 
 } // namespace Fonts
 

@@ -18,13 +18,15 @@ namespace Platform {
 
 class AssetDatabase;
 
-class Font : public Resource {
+class Font : public Resource
+{
 public:
     // One rendered glyph. Pixel units, y down from the pen on the baseline.
-    struct Glyph {
-        glm::vec2 offset{0, 0}; // top-left corner of the bitmap (padding included) relative to the pen
-        glm::vec2 size{0, 0};   // bitmap size in pixels, padding included; 0 for blank glyphs
-        float advance = 0;      // pen advance in pixels
+    struct Glyph
+    {
+        glm::vec2 offset{0, 0};   // top-left corner of the bitmap (padding included) relative to the pen
+        glm::vec2 size{0, 0};     // bitmap size in pixels, padding included; 0 for blank glyphs
+        float advance = 0;        // pen advance in pixels
         glm::vec4 uv{0, 0, 0, 0}; // u0, v0, u1, v1 in the atlas page
         int page = 0;
     };
@@ -59,7 +61,8 @@ public:
     static void Describe(Reflect::Fields<Font>& f) { f.Base<Resource>(); }
 
 private:
-    struct Metrics {
+    struct Metrics
+    {
         float ascender = 0, descender = 0, lineHeight = 0;
     };
     void SetSize(int pixelSize);

@@ -120,7 +120,10 @@ void Gradient::Describe(Reflect::Fields<Gradient>& f)
 
 // ---- graphic -------------------------------------------------------------------------------------------------
 
-RectTransform* Graphic::rectTransform() const { return gameObject().rectTransform(); }
+RectTransform* Graphic::rectTransform() const
+{
+    return gameObject().rectTransform();
+}
 
 UiRect Graphic::GetPixelAdjustedRect() const
 {
@@ -128,7 +131,10 @@ UiRect Graphic::GetPixelAdjustedRect() const
     return rt ? RectLayout::LocalRect(*rt) : UiRect{};
 }
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const
+{
+    return gameObject().GetComponentInParent<Canvas>();
+}
 
 void Graphic::PopulateMesh(VertexHelper& mesh)
 {
@@ -180,9 +186,10 @@ void Graphic::Describe(Reflect::Fields<Graphic>& f)
 
 namespace {
 
-struct SpriteUv {
-    glm::vec4 uv{0, 0, 1, 1};     // u0, v0 (top), u1, v1 (bottom)
-    glm::vec2 pixelSize{0, 0};    // 0 when the texture's size is not known
+struct SpriteUv
+{
+    glm::vec4 uv{0, 0, 1, 1};       // u0, v0 (top), u1, v1 (bottom)
+    glm::vec2 pixelSize{0, 0};      // 0 when the texture's size is not known
     glm::vec4 uvBorder{0, 0, 0, 0}; // left, bottom, right, top in uv units
 };
 
@@ -363,8 +370,8 @@ void Image::PopulateMesh(VertexHelper& mesh)
         break;
     case ImageType::Sliced: {
         const float scale = pixelsPerUnitMultiplier > 0 ? 1.0f / pixelsPerUnitMultiplier : 1.0f;
-        UiMeshes::AddSliced(mesh, r, s.uv, sprite->border * scale * (100.0f / sprite->pixelsPerUnit), s.uvBorder,
-                            color, fillCenter);
+        UiMeshes::AddSliced(mesh, r, s.uv, sprite->border * scale * (100.0f / sprite->pixelsPerUnit), s.uvBorder, color,
+                            fillCenter);
         break;
     }
     case ImageType::Filled:
@@ -543,11 +550,11 @@ size_t Text::IndexAtLocalPoint(glm::vec2 p)
 void Text::Describe(Reflect::Fields<Text>& f)
 {
     f.Base<Graphic>()("font", &Text::font)("text", &Text::text)("fontSize", &Text::fontSize)(
-        "lineSpacing", &Text::lineSpacing)("alignment", &Text::alignment)("horizontalOverflow",
-                                                                          &Text::horizontalOverflow)(
-        "verticalOverflow", &Text::verticalOverflow)("resizeTextForBestFit", &Text::resizeTextForBestFit)(
-        "resizeTextMinSize", &Text::resizeTextMinSize)("resizeTextMaxSize", &Text::resizeTextMaxSize)(
-        "outlineWidth", &Text::outlineWidth)("outlineColor", &Text::outlineColor);
+        "lineSpacing", &Text::lineSpacing)("alignment", &Text::alignment)(
+        "horizontalOverflow", &Text::horizontalOverflow)("verticalOverflow", &Text::verticalOverflow)(
+        "resizeTextForBestFit", &Text::resizeTextForBestFit)("resizeTextMinSize", &Text::resizeTextMinSize)(
+        "resizeTextMaxSize", &Text::resizeTextMaxSize)("outlineWidth", &Text::outlineWidth)("outlineColor",
+                                                                                            &Text::outlineColor);
 }
 
 } // namespace Platform

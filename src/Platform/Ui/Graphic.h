@@ -23,7 +23,8 @@ class Font;
 using Color = glm::vec4;
 
 // A rectangle: position of its lower-left corner and size, in the units of its space.
-struct UiRect {
+struct UiRect
+{
     float x = 0, y = 0, width = 0, height = 0;
     glm::vec2 min() const { return {x, y}; }
     glm::vec2 max() const { return {x + width, y + height}; }
@@ -35,7 +36,8 @@ struct UiRect {
 };
 
 // What a run of triangles is drawn with: nothing (flat colour), a texture, or a processor-made image.
-struct UiTextureRef {
+struct UiTextureRef
+{
     std::shared_ptr<Texture> texture;
     std::shared_ptr<CpuImage> image;
     float outlineWidth = 0; // pixels; text outlines drawn by the renderer from a coverage image
@@ -47,16 +49,19 @@ struct UiTextureRef {
     }
 };
 
-struct UiVertex {
+struct UiVertex
+{
     glm::vec2 position; // local units of the graphic's rectangle (y up)
     glm::vec2 uv;
     Color color;
 };
 
 // The mesh a graphic fills: triangles in runs, each run drawn with one texture.
-class VertexHelper {
+class VertexHelper
+{
 public:
-    struct Run {
+    struct Run
+    {
         UiTextureRef texture;
         size_t firstIndex = 0;
         size_t indexCount = 0;
@@ -81,14 +86,16 @@ public:
 };
 
 // Changes a graphic's mesh after it is filled; several on one object apply in component order.
-class BaseMeshEffect : public Component {
+class BaseMeshEffect : public Component
+{
 public:
     virtual void ModifyMesh(VertexHelper& mesh) = 0;
     static void Describe(Reflect::Fields<BaseMeshEffect>& f) { f.Base<Component>(); }
 };
 
 // A copy of the mesh behind it, moved by `effectDistance` (local units, y up) in `effectColor`.
-class Shadow : public BaseMeshEffect {
+class Shadow : public BaseMeshEffect
+{
     VELLMOR_COMPONENT(Shadow)
 public:
     Color effectColor{0, 0, 0, 0.5f};
@@ -103,7 +110,8 @@ protected:
 };
 
 // Eight copies around the mesh (corners and sides), drawn behind it: an outline of `effectDistance` width.
-class Outline : public Shadow {
+class Outline : public Shadow
+{
     VELLMOR_COMPONENT(Outline)
 public:
     void ModifyMesh(VertexHelper& mesh) override;
@@ -111,7 +119,8 @@ public:
 };
 
 // Multiplies vertex colours from `top` at the upper edge of the mesh to `bottom` at its lower edge.
-class Gradient : public BaseMeshEffect {
+class Gradient : public BaseMeshEffect
+{
     VELLMOR_COMPONENT(Gradient)
 public:
     Color top{1, 1, 1, 1};
@@ -123,7 +132,8 @@ public:
 
 // The base of everything drawn. `color` is the element's own colour; the state tint of a Selectable multiplies it
 // and fades between states.
-class Graphic : public Component {
+class Graphic : public Component
+{
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true; // hit by pointers
@@ -164,7 +174,8 @@ VELLMOR_ENUM(FillMethod, int32_t, Horizontal, Vertical, Radial360)
 
 // A sprite (or a flat colour) in the rectangle; sliced by the sprite's border, or filled part-way. With no sprite
 // and a `cornerRadius`, a rounded rectangle with smooth edges.
-class Image : public Graphic {
+class Image : public Graphic
+{
     VELLMOR_COMPONENT(Image)
 public:
     std::shared_ptr<Sprite> sprite;
@@ -204,7 +215,8 @@ void AddRoundedRect(VertexHelper& mesh, UiRect r, float radius, Color c);
 } // namespace UiMeshes
 
 // Any texture in the rectangle (a camera's target for previews, a video frame), with a uv rectangle.
-class RawImage : public Graphic {
+class RawImage : public Graphic
+{
     VELLMOR_COMPONENT(RawImage)
 public:
     std::shared_ptr<Texture> texture;
@@ -217,17 +229,19 @@ public:
 };
 
 // A caret and a selection that an input field asks its text to draw.
-struct TextCaret {
-    bool visible = false;     // draw the caret
-    size_t caret = 0;         // code point index the caret stands before
-    size_t anchor = 0;        // other end of the selection (== caret: none)
+struct TextCaret
+{
+    bool visible = false; // draw the caret
+    size_t caret = 0;     // code point index the caret stands before
+    size_t anchor = 0;    // other end of the selection (== caret: none)
     Color caretColor{0.1f, 0.1f, 0.12f, 1};
     Color selectionColor{0.65f, 0.8f, 1.0f, 0.75f};
     float caretWidth = 2; // pixels
 };
 
 // A UTF-8 string, laid out in the rectangle by FreeType at the pixel size it is shown at.
-class Text : public Graphic {
+class Text : public Graphic
+{
     VELLMOR_COMPONENT(Text)
 public:
     std::shared_ptr<Font> font; // the text face when unset

@@ -21,12 +21,14 @@ DrawList2D Gui::output;
 
 namespace {
 
-struct Group {
+struct Group
+{
     glm::vec2 offset{0, 0};
     GuiRect clip{0, 0, -1, -1}; // width < 0: none
 };
 
-struct PassState {
+struct PassState
+{
     UiFrameInput input;
     std::map<int, DrawList2D> byDepth;
     std::vector<Group> groups;
@@ -41,7 +43,10 @@ int hotPointer = 0;
 int keyboardControl = 0;
 float clock = 0;
 
-float Height() { return pass.input.screenSize.y; }
+float Height()
+{
+    return pass.input.screenSize.y;
+}
 
 Group& CurrentGroup()
 {
@@ -71,9 +76,15 @@ UiRect ClipUp()
     return {c.x, Height() - c.y - c.height, c.width, c.height};
 }
 
-UiRect Up(const GuiRect& r) { return {r.x, Height() - r.y - r.height, r.width, r.height}; }
+UiRect Up(const GuiRect& r)
+{
+    return {r.x, Height() - r.y - r.height, r.width, r.height};
+}
 
-glm::vec2 ToGui(glm::vec2 p) { return {p.x, Height() - p.y}; }
+glm::vec2 ToGui(glm::vec2 p)
+{
+    return {p.x, Height() - p.y};
+}
 
 DrawList2D& Target()
 {
@@ -82,7 +93,10 @@ DrawList2D& Target()
     return list;
 }
 
-void Emit(const VertexHelper& mesh) { Ui::AppendMesh(Target(), mesh, glm::mat4(1.0f), ClipUp(), 1, Color(1)); }
+void Emit(const VertexHelper& mesh)
+{
+    Ui::AppendMesh(Target(), mesh, glm::mat4(1.0f), ClipUp(), 1, Color(1));
+}
 
 glm::vec4 Dim(glm::vec4 c)
 {
@@ -160,7 +174,8 @@ void DrawPicture(const GuiRect& r, const std::shared_ptr<Texture>& texture, cons
     Emit(mesh);
 }
 
-struct PointerOutcome {
+struct PointerOutcome
+{
     bool hover = false;
     bool active = false;
     bool clicked = false;
@@ -249,7 +264,10 @@ void Gui::Box(const GuiRect& r, const std::string& text)
         DrawText(p, text, skin.box, skin.box.textColor);
 }
 
-void Gui::Label(const GuiRect& r, const std::string& text) { Label(r, text, skin.label); }
+void Gui::Label(const GuiRect& r, const std::string& text)
+{
+    Label(r, text, skin.label);
+}
 
 void Gui::Label(const GuiRect& r, const std::string& text, const GuiStyle& style)
 {
@@ -398,7 +416,10 @@ void Gui::EndGroup()
         pass.groups.pop_back();
 }
 
-const std::vector<std::string>& Gui::DrawnTexts() { return drawnTexts; }
+const std::vector<std::string>& Gui::DrawnTexts()
+{
+    return drawnTexts;
+}
 
 std::shared_ptr<CpuImage> Gui::MakeTexture(glm::vec4 c)
 {
@@ -431,7 +452,7 @@ void Gui::BeginPass(const UiFrameInput& input)
     inPass = true;
     // A control whose pointer is gone is let go.
     if (hotControl != 0 && std::none_of(input.pointers.begin(), input.pointers.end(),
-                                         [](const UiPointer& p) { return p.id == hotPointer; }))
+                                        [](const UiPointer& p) { return p.id == hotPointer; }))
         hotControl = 0;
 }
 

@@ -20,31 +20,35 @@ namespace Platform {
 
 class Font;
 
-struct GuiRect {
+struct GuiRect
+{
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
 };
 
-struct GuiStyle {
-    glm::vec4 normal{0, 0, 0, 0};   // background colours by state (alpha 0: none)
+struct GuiStyle
+{
+    glm::vec4 normal{0, 0, 0, 0}; // background colours by state (alpha 0: none)
     glm::vec4 hover{0, 0, 0, 0};
     glm::vec4 active{0, 0, 0, 0};
     glm::vec4 textColor{1, 1, 1, 1};
-    glm::vec4 border{0, 0, 0, 0};   // a one-pixel-ish frame colour (alpha 0: none)
+    glm::vec4 border{0, 0, 0, 0}; // a one-pixel-ish frame colour (alpha 0: none)
     float cornerRadius = 0;
     int fontSize = 16;
-    std::shared_ptr<Font> font;     // the text face when unset
+    std::shared_ptr<Font> font; // the text face when unset
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;
     float padding = 6;
 };
 
-struct GuiSkin {
+struct GuiSkin
+{
     GuiStyle box, label, button, textField, horizontalSlider, horizontalSliderThumb;
     static GuiSkin Default();
 };
 
-class Gui {
+class Gui
+{
 public:
     static int depth;                 // set inside OnGUI; lower draws on top
     static glm::vec4 color;           // multiplies everything drawn
@@ -93,7 +97,8 @@ private:
 };
 
 // Plugs the pass into the frame loop: BeforeGUI begins it with UiFrameInput::current, AfterGUI ends it.
-class GuiFrameListener : public FrameListener {
+class GuiFrameListener : public FrameListener
+{
 public:
     void BeforeGUI() override { Gui::BeginPass(UiFrameInput::current); }
     void AfterGUI() override { Gui::EndPass(); }

@@ -10,8 +10,14 @@ namespace Platform {
 
 namespace {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0; }
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+bool IsLetter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0;
+}
 
 } // namespace
 
@@ -73,7 +79,10 @@ void InputField::SetCaretPosition(size_t position)
     blinkClock = 0;
 }
 
-void InputField::SetSelectionAnchorPosition(size_t position) { anchor = std::min(position, DecodeUtf8(text).size()); }
+void InputField::SetSelectionAnchorPosition(size_t position)
+{
+    anchor = std::min(position, DecodeUtf8(text).size());
+}
 
 void InputField::SetSelectionFocusPosition(size_t position)
 {
@@ -260,13 +269,13 @@ void InputField::Update()
 void InputField::Describe(Reflect::Fields<InputField>& f)
 {
     f.Base<Selectable>()("textComponent", &InputField::textComponent)("placeholder", &InputField::placeholder)(
-        "text", &InputField::text)("characterLimit", &InputField::characterLimit)("contentType",
-                                                                                   &InputField::contentType)(
-        "lineType", &InputField::lineType)("asteriskChar", &InputField::asteriskChar)(
-        "caretBlinkRate", &InputField::caretBlinkRate)("caretWidth", &InputField::caretWidth)(
-        "caretColor", &InputField::caretColor)("selectionColor", &InputField::selectionColor)(
-        "readOnly", &InputField::readOnly)("onValueChanged", &InputField::onValueChanged)(
-        "onEndEdit", &InputField::onEndEdit)("onSubmit", &InputField::onSubmit)
+         "text", &InputField::text)("characterLimit", &InputField::characterLimit)(
+         "contentType", &InputField::contentType)("lineType", &InputField::lineType)(
+         "asteriskChar", &InputField::asteriskChar)("caretBlinkRate", &InputField::caretBlinkRate)(
+         "caretWidth", &InputField::caretWidth)("caretColor", &InputField::caretColor)(
+         "selectionColor", &InputField::selectionColor)("readOnly", &InputField::readOnly)(
+         "onValueChanged", &InputField::onValueChanged)("onEndEdit", &InputField::onEndEdit)("onSubmit",
+                                                                                             &InputField::onSubmit)
         .Op("ActivateInputField", &InputField::ActivateInputField)
         .Op("DeactivateInputField", &InputField::DeactivateInputField);
 }

@@ -11,8 +11,7 @@ namespace Platform {
 
 void RectOffset::Describe(Reflect::Fields<RectOffset>& f)
 {
-    f("left", &RectOffset::left)("right", &RectOffset::right)("top", &RectOffset::top)("bottom",
-                                                                                         &RectOffset::bottom);
+    f("left", &RectOffset::left)("right", &RectOffset::right)("top", &RectOffset::top)("bottom", &RectOffset::bottom);
 }
 
 void LayoutElement::Describe(Reflect::Fields<LayoutElement>& f)
@@ -152,7 +151,7 @@ void HorizontalOrVerticalLayoutGroup::Describe(Reflect::Fields<HorizontalOrVerti
 }
 
 HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(RectTransform& child,
-                                                                                    int axis) const
+                                                                                     int axis) const
 {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
@@ -219,8 +218,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(int axis)
     const bool along = (axis == 1) == IsVertical();
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const float start = axis == 0 ? padding.left : padding.top;
-    const float available =
-        RectLayout::Size(rect())[axis] - (axis == 0 ? padding.horizontal() : padding.vertical());
+    const float available = RectLayout::Size(rect())[axis] - (axis == 0 ? padding.horizontal() : padding.vertical());
     const float alignment = AlignmentOnAxis(axis);
 
     if (!along) {
@@ -286,8 +284,8 @@ glm::ivec2 GridLayoutGroup::GridShape(size_t count) const
     const glm::vec2 size = RectLayout::Size(rect());
     auto fitting = [&](int axis) {
         const float inner = size[axis] - (axis == 0 ? padding.horizontal() : padding.vertical());
-        return std::max(1, static_cast<int>(std::floor((inner + spacing[axis] + 0.001f) /
-                                                       (cellSize[axis] + spacing[axis]))));
+        return std::max(
+            1, static_cast<int>(std::floor((inner + spacing[axis] + 0.001f) / (cellSize[axis] + spacing[axis]))));
     };
     int columns = 0, rows = 0;
     if (constraint == Constraint::FixedColumnCount) {
@@ -327,10 +325,9 @@ float GridLayoutGroup::PreferredSize(int axis)
 {
     const size_t n = LayoutChildren().size();
     if (axis == 1 || constraint != Constraint::Flexible)
-        return axis == 0 ? padding.horizontal() + GridShape(n).x * cellSize.x +
-                               std::max(0, GridShape(n).x - 1) * spacing.x
-                         : padding.vertical() + GridShape(n).y * cellSize.y +
-                               std::max(0, GridShape(n).y - 1) * spacing.y;
+        return axis == 0
+                   ? padding.horizontal() + GridShape(n).x * cellSize.x + std::max(0, GridShape(n).x - 1) * spacing.x
+                   : padding.vertical() + GridShape(n).y * cellSize.y + std::max(0, GridShape(n).y - 1) * spacing.y;
     // A flexible grid prefers to be square.
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
     return padding.horizontal() + columns * cellSize.x + std::max(0, columns - 1) * spacing.x;

@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-struct RectOffset {
+struct RectOffset
+{
     int32_t left = 0, right = 0, top = 0, bottom = 0;
     int32_t horizontal() const { return left + right; }
     int32_t vertical() const { return top + bottom; }
@@ -17,7 +18,8 @@ struct RectOffset {
 };
 
 // Sizes an element asks its layout group for (negative: no opinion).
-class LayoutElement : public Component {
+class LayoutElement : public Component
+{
     VELLMOR_COMPONENT(LayoutElement)
 public:
     bool ignoreLayout = false;
@@ -27,7 +29,8 @@ public:
     static void Describe(Reflect::Fields<LayoutElement>& f);
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public Component
+{
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -52,7 +55,8 @@ protected:
 };
 
 // A row (horizontal) or a column (vertical) of children.
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup
+{
 public:
     float spacing = 0;
     bool childForceExpandWidth = true;
@@ -71,13 +75,15 @@ protected:
     virtual bool IsVertical() const = 0;
 
 private:
-    struct ChildSizes {
+    struct ChildSizes
+    {
         float min, preferred, flexible;
     };
     ChildSizes SizesOf(RectTransform& child, int axis) const;
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup
+{
     VELLMOR_COMPONENT(HorizontalLayoutGroup)
 public:
     static void Describe(Reflect::Fields<HorizontalLayoutGroup>& f) { f.Base<HorizontalOrVerticalLayoutGroup>(); }
@@ -86,7 +92,8 @@ protected:
     bool IsVertical() const override { return false; }
 };
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup
+{
     VELLMOR_COMPONENT(VerticalLayoutGroup)
 public:
     static void Describe(Reflect::Fields<VerticalLayoutGroup>& f) { f.Base<HorizontalOrVerticalLayoutGroup>(); }
@@ -96,7 +103,8 @@ protected:
 };
 
 // Cells of one size in rows (or columns), from a start corner.
-class GridLayoutGroup : public LayoutGroup {
+class GridLayoutGroup : public LayoutGroup
+{
     VELLMOR_COMPONENT(GridLayoutGroup)
 public:
     VELLMOR_NESTED_ENUM(Corner, int32_t, UpperLeft, UpperRight, LowerLeft, LowerRight)
@@ -122,7 +130,8 @@ public:
 };
 
 // Sizes its own rectangle to its content's minimum or preferred size.
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public Component
+{
     VELLMOR_COMPONENT(ContentSizeFitter)
 public:
     VELLMOR_NESTED_ENUM(FitMode, int32_t, Unconstrained, MinSize, PreferredSize)

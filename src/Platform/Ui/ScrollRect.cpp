@@ -141,12 +141,27 @@ void ScrollRect::SetNormalizedPosition(int axis, float value)
     }
 }
 
-float ScrollRect::horizontalNormalizedPosition() { return NormalizedPosition(0); }
-float ScrollRect::verticalNormalizedPosition() { return NormalizedPosition(1); }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
+float ScrollRect::horizontalNormalizedPosition()
+{
+    return NormalizedPosition(0);
+}
+float ScrollRect::verticalNormalizedPosition()
+{
+    return NormalizedPosition(1);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float value)
+{
+    SetNormalizedPosition(0, value);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value)
+{
+    SetNormalizedPosition(1, value);
+}
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {0, 0}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&)
+{
+    velocity = {0, 0};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e)
 {
@@ -178,7 +193,10 @@ void ScrollRect::OnDrag(PointerEventData& e)
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&)
+{
+    dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& e)
 {
@@ -209,8 +227,7 @@ void ScrollRect::LateUpdate()
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity[axis];
-                position[axis] =
-                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
                 velocity[axis] = std::abs(speed) < 1 ? 0 : speed;
             } else if (inertia) {
                 velocity[axis] *= std::pow(decelerationRate, dt);
@@ -240,10 +257,9 @@ void ScrollRect::LateUpdate()
 void ScrollRect::Describe(Reflect::Fields<ScrollRect>& f)
 {
     f.Base<Component>()("content", &ScrollRect::content)("viewport", &ScrollRect::viewport)(
-        "horizontal", &ScrollRect::horizontal)("vertical", &ScrollRect::vertical)("movementType",
-                                                                                  &ScrollRect::movementType)(
-        "elasticity", &ScrollRect::elasticity)("inertia", &ScrollRect::inertia)("decelerationRate",
-                                                                                &ScrollRect::decelerationRate)(
+        "horizontal", &ScrollRect::horizontal)("vertical", &ScrollRect::vertical)(
+        "movementType", &ScrollRect::movementType)("elasticity", &ScrollRect::elasticity)(
+        "inertia", &ScrollRect::inertia)("decelerationRate", &ScrollRect::decelerationRate)(
         "scrollSensitivity", &ScrollRect::scrollSensitivity)("onValueChanged", &ScrollRect::onValueChanged);
 }
 

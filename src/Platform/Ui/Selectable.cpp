@@ -17,7 +17,10 @@ std::vector<Selectable*>& Registry()
     return all;
 }
 
-float FrameSeconds() { return UiFrameInput::current.unscaledDeltaTime; }
+float FrameSeconds()
+{
+    return UiFrameInput::current.unscaledDeltaTime;
+}
 
 // Where a ray from the rectangle's centre in `direction` leaves it (the direction is scaled to touch the edge).
 glm::vec2 PointOnRectEdge(const UiRect& rect, glm::vec2 direction)
@@ -46,7 +49,10 @@ void ColorBlock::Describe(Reflect::Fields<ColorBlock>& f)
 
 // ---- selectable ----------------------------------------------------------------------------------------------
 
-const std::vector<Selectable*>& Selectable::allSelectables() { return Registry(); }
+const std::vector<Selectable*>& Selectable::allSelectables()
+{
+    return Registry();
+}
 
 void Selectable::Awake()
 {
@@ -70,7 +76,10 @@ void Selectable::OnDisable()
     UpdateVisuals(true);
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::Of(gameObject()).interactable; }
+bool Selectable::IsInteractable() const
+{
+    return interactable && CanvasGroup::Of(gameObject()).interactable;
+}
 
 void Selectable::SetInteractable(bool value)
 {
@@ -97,7 +106,10 @@ Selectable::State Selectable::currentState() const
     return State::Normal;
 }
 
-Graphic* Selectable::TargetGraphic() const { return targetGraphic.Get(); }
+Graphic* Selectable::TargetGraphic() const
+{
+    return targetGraphic.Get();
+}
 
 void Selectable::UpdateVisuals(bool instant)
 {
@@ -167,9 +179,9 @@ Selectable* Selectable::FindSelectable(glm::vec3 direction) const
         if (s == this || !s->IsInteractable() || s->navigation.mode == Navigation::Mode::None)
             continue;
         const RectTransform* other = s->gameObject().rectTransform();
-        const glm::vec3 centre = other ? s->transform().TransformPoint(
-                                             glm::vec3(RectLayout::LocalRect(*other).center(), 0))
-                                       : s->transform().position();
+        const glm::vec3 centre =
+            other ? s->transform().TransformPoint(glm::vec3(RectLayout::LocalRect(*other).center(), 0))
+                  : s->transform().position();
         const glm::vec3 toward = centre - start;
         const float dot = glm::dot(direction, toward);
         if (dot <= 0)
@@ -302,7 +314,10 @@ void Button::Press()
     onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&)
+{
+    Press();
+}
 
 void Button::OnSubmit(BaseEventData&)
 {
@@ -324,7 +339,10 @@ void ToggleGroup::RegisterToggle(Toggle* toggle)
         toggles.push_back(toggle);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle* toggle) { std::erase(toggles, toggle); }
+void ToggleGroup::UnregisterToggle(Toggle* toggle)
+{
+    std::erase(toggles, toggle);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle)
 {
@@ -383,8 +401,14 @@ void Toggle::Set(bool value, bool notify)
         onValueChanged.Invoke();
 }
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOn(bool value)
+{
+    Set(value, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool value)
+{
+    Set(value, false);
+}
 
 void Toggle::SetGroup(ToggleGroup* newGroup)
 {
@@ -401,8 +425,7 @@ void Toggle::SetGroup(ToggleGroup* newGroup)
 void Toggle::ShowMark(bool instant)
 {
     if (Graphic* mark = graphic.Get())
-        mark->CrossFadeAlpha(isOn ? 1.0f : 0.0f,
-                             instant || toggleTransition == ToggleTransition::None ? 0.0f : 0.1f);
+        mark->CrossFadeAlpha(isOn ? 1.0f : 0.0f, instant || toggleTransition == ToggleTransition::None ? 0.0f : 0.1f);
 }
 
 void Toggle::OnPointerClick(PointerEventData&)
@@ -434,7 +457,10 @@ void Toggle::OnDisable()
     Selectable::OnDisable();
 }
 
-void Toggle::Start() { ShowMark(true); }
+void Toggle::Start()
+{
+    ShowMark(true);
+}
 
 void Toggle::Describe(Reflect::Fields<Toggle>& f)
 {
@@ -460,8 +486,14 @@ void Slider::Set(float v, bool notify)
         onValueChanged.Invoke();
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v)
+{
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v)
+{
+    Set(v, false);
+}
 
 float Slider::normalizedValue() const
 {
@@ -470,7 +502,10 @@ float Slider::normalizedValue() const
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(minValue + (maxValue - minValue) * std::clamp(v, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float v)
+{
+    SetValue(minValue + (maxValue - minValue) * std::clamp(v, 0.0f, 1.0f));
+}
 
 void Slider::UpdateVisuals()
 {
@@ -532,7 +567,10 @@ void Slider::OnDrag(PointerEventData& e)
         SetFromPointer(e);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e)
+{
+    e.useDragThreshold = false;
+}
 
 void Slider::OnMove(AxisEventData& e)
 {

@@ -14,14 +14,16 @@ namespace Platform {
 
 class Selectable;
 
-struct Navigation {
+struct Navigation
+{
     VELLMOR_NESTED_ENUM(Mode, int32_t, None = 0, Horizontal = 1, Vertical = 2, Automatic = 3, Explicit = 4)
     Mode mode = Mode::Automatic;
     Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight; // Explicit only
     static void Describe(Reflect::Fields<Navigation>& f);
 };
 
-struct ColorBlock {
+struct ColorBlock
+{
     Color normalColor{1, 1, 1, 1};
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -41,7 +43,8 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public ISelectHandler,
                    public IDeselectHandler,
-                   public IMoveHandler {
+                   public IMoveHandler
+{
     VELLMOR_COMPONENT(Selectable)
 public:
     VELLMOR_NESTED_ENUM(State, int32_t, Normal, Highlighted, Pressed, Selected, Disabled)
@@ -107,7 +110,8 @@ private:
 };
 
 // A pressable element: a click or a submit raises `onClick`.
-class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler
+{
     VELLMOR_COMPONENT(Button)
 public:
     InterfaceEvent onClick;
@@ -123,7 +127,8 @@ public:
 class Toggle;
 
 // Keeps at most one of its toggles on (exactly one unless switching all off is allowed).
-class ToggleGroup : public Component {
+class ToggleGroup : public Component
+{
     VELLMOR_COMPONENT(ToggleGroup)
 public:
     bool allowSwitchOff = false;
@@ -145,7 +150,8 @@ private:
 };
 
 // An on/off element; `graphic` (the check mark) fades in and out with it.
-class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler
+{
     VELLMOR_COMPONENT(Toggle)
 public:
     VELLMOR_NESTED_ENUM(ToggleTransition, int32_t, None, Fade)
@@ -175,7 +181,8 @@ private:
 };
 
 // A value between two ends, shown by a fill rectangle and a handle, set by dragging, clicking or navigation.
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler
+{
     // Navigation along the slider's own axis changes the value instead of moving the selection (unless an
     // explicit neighbour is set).
     VELLMOR_COMPONENT(Slider)

@@ -65,12 +65,16 @@ std::string EncodeUtf8(std::u32string_view text)
 
 namespace {
 
-struct Line {
+struct Line
+{
     size_t begin = 0, end = 0; // code points shown on the line; a break character after `end` is not part of it
     float width = 0;           // without trailing blanks
 };
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsBlank(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 float Advance(Font& font, std::u32string_view text, size_t i, int px)
 {
@@ -131,13 +135,11 @@ std::vector<Line> BreakLines(Font& font, std::u32string_view text, int px, float
     return lines;
 }
 
-struct Block {
+struct Block
+{
     std::vector<Line> lines;
     float ascender = 0, descender = 0, lineHeight = 0;
-    float Height(size_t count) const
-    {
-        return count == 0 ? 0 : (count - 1) * lineHeight + ascender + descender;
-    }
+    float Height(size_t count) const { return count == 0 ? 0 : (count - 1) * lineHeight + ascender + descender; }
     float Width() const
     {
         float w = 0;
@@ -158,7 +160,10 @@ Block Measure(Font& font, std::u32string_view text, int px, const TextSettings& 
     return b;
 }
 
-int ClampSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, Font::maxPixelSize); }
+int ClampSize(float size)
+{
+    return std::clamp(static_cast<int>(std::lround(size)), 1, Font::maxPixelSize);
+}
 
 int BestFitSize(Font& font, std::u32string_view text, const TextSettings& s)
 {

@@ -27,10 +27,11 @@ VELLMOR_ENUM(VerticalWrapMode, int32_t, Truncate, Overflow)
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
-struct TextSettings {
+struct TextSettings
+{
     Font* font = nullptr;
-    float pixelSize = 14;   // font size in target pixels
-    float lineSpacing = 1;  // multiple of the font's line height
+    float pixelSize = 14;  // font size in target pixels
+    float lineSpacing = 1; // multiple of the font's line height
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
@@ -40,14 +41,16 @@ struct TextSettings {
     float minSize = 10, maxSize = 40;
 };
 
-struct LaidOutGlyph {
+struct LaidOutGlyph
+{
     glm::vec2 min, max; // pixels, relative to the rectangle's top-left corner, y down
     glm::vec4 uv;       // u0, v0, u1, v1
     int page = 0;
-    size_t index = 0;   // position of the code point in the decoded text
+    size_t index = 0; // position of the code point in the decoded text
 };
 
-struct TextLayoutResult {
+struct TextLayoutResult
+{
     std::vector<LaidOutGlyph> glyphs; // visible glyphs only (blanks have none)
     int pixelSize = 0;                // the size used, after best fit
     float lineHeight = 0;             // pixels between baselines

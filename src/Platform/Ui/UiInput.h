@@ -10,7 +10,8 @@
 namespace Platform {
 
 // Keys the interface acts on (text fields, navigation); everything typed as text arrives in `typed`.
-enum class UiKey {
+enum class UiKey
+{
     Up,
     Down,
     Left,
@@ -28,18 +29,20 @@ enum class UiKey {
 // One pointer in this frame. Positions are screen pixels with the origin at the bottom left and y up, like touches;
 // the mouse's position is flipped by whoever fills it. A press and a release within the same frame are both seen:
 // the pointer goes down, then up, and a click follows.
-struct UiPointer {
+struct UiPointer
+{
     static constexpr int mouseId = -1;
-    int id = mouseId;        // touch finger id, or mouseId
+    int id = mouseId; // touch finger id, or mouseId
     glm::vec2 position{0, 0};
-    bool pressed = false;    // went down during this frame
-    bool released = false;   // went up during this frame (after `pressed` when both are set)
-    bool held = false;       // down at the end of the frame
-    glm::vec2 scroll{0, 0};  // wheel steps this frame (y up = away from the user)
+    bool pressed = false;   // went down during this frame
+    bool released = false;  // went up during this frame (after `pressed` when both are set)
+    bool held = false;      // down at the end of the frame
+    glm::vec2 scroll{0, 0}; // wheel steps this frame (y up = away from the user)
     bool IsTouch() const { return id != mouseId; }
 };
 
-struct UiFrameInput {
+struct UiFrameInput
+{
     glm::vec2 screenSize{1280, 720};
     float unscaledDeltaTime = 1.0f / 60.0f;
 

@@ -12,11 +12,12 @@ namespace Platform {
 
 // Text entry. While focused it reads the frame's keys and typed text once per frame (also when screen code hands
 // it the frame again), edits `text` and shows it through `textComponent` with a blinking caret.
-class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler {
+class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler
+{
     VELLMOR_COMPONENT(InputField)
 public:
-    VELLMOR_NESTED_ENUM(ContentType, int32_t, Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name,
-                        EmailAddress, Password, Pin)
+    VELLMOR_NESTED_ENUM(ContentType, int32_t, Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress,
+                        Password, Pin)
     VELLMOR_NESTED_ENUM(LineType, int32_t, SingleLine, MultiLineNewline)
 
     Ref<Text> textComponent;
@@ -82,7 +83,8 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
-                   public IScrollHandler {
+                   public IScrollHandler
+{
     VELLMOR_COMPONENT(ScrollRect)
 public:
     VELLMOR_NESTED_ENUM(MovementType, int32_t, Unrestricted, Elastic, Clamped)
@@ -91,7 +93,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;       // seconds to spring back
+    float elasticity = 0.1f; // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f; // velocity kept after one second
     float scrollSensitivity = 30;    // pixels per wheel step
@@ -136,10 +138,12 @@ private:
 };
 
 // A button that opens a list of options over everything; choosing one sets `value`.
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler
+{
     VELLMOR_COMPONENT(Dropdown)
 public:
-    struct OptionData {
+    struct OptionData
+    {
         std::string text;
         std::shared_ptr<Sprite> image;
         static void Describe(Reflect::Fields<OptionData>& f);
@@ -186,7 +190,8 @@ private:
 };
 
 // One row of an open drop-down list.
-class DropdownItem : public Component, public ICancelHandler {
+class DropdownItem : public Component, public ICancelHandler
+{
     VELLMOR_COMPONENT(DropdownItem)
 public:
     Ref<Dropdown> dropdown;

@@ -162,21 +162,23 @@ void EventSystem::ProcessPointer(const UiPointer& p, float now)
     const auto hits = RaycastAll(p.position);
     SceneObject* over = hits.empty() ? nullptr : hits.front().gameObject;
     s.data.pointerCurrentRaycast = over;
-    // A touch is over something only while it touches.
-    const bool touching = !p.IsTouch() || p.pressed || p.held || s.down;
-    UpdateHover(s, touching ? over : nullptr);
-    if (p.pressed)
+    // Down first (entering what was pressed), then the drag, then up, then what the pointer is over afterwards:
+    // a touch is over something only while it touches.
+    if (p.pressed) {
+        UpdateHover(s, over);
         Press(StateOf(id), over, now);
-    UpdateDrag(StateOf(id));
+    }
+    const bool letGo = StateOf(id).down && (p.released || !p.held);
+    if (!letGo)
+        UpdateDrag(StateOf(id));
     if (p.scroll != glm::vec2(0)) {
         PointerState& st = StateOf(id);
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(st.data); });
     }
-    if (StateOf(id).down && (p.released || !p.held)) {
+    if (letGo)
         Release(StateOf(id), over);
-        if (p.IsTouch())
-            UpdateHover(StateOf(id), nullptr);
-    }
+    const bool touching = !p.IsTouch() || (p.held && !p.released);
+    UpdateHover(StateOf(id), touching ? over : nullptr);
 }
 
 void EventSystem::UpdateHover(PointerState& s, SceneObject* over)
@@ -326,13 +328,14 @@ void EventSystem::Describe(Reflect::Fields<EventSystem>& f)
 
 void EventTrigger::Fire(EventTriggerType type)
 {
-    // Copy first: a handler may change the list.
-    std::vector<InterfaceEvent> due;
-    for (const Entry& e : triggers)
-        if (e.eventID == type)
-            due.push_back(e.callback);
-    for (InterfaceEvent& e : due)
-        e.Invoke();
+    // By position, checked each time: a handler may change the list (copies of an event would lose its listeners).
+    std::vector<size_t> due;
+    for (size_t i = 0; i < triggers.size(); ++i)
+        if (triggers[i].eventID == type)
+            due.push_back(i);
+    for (size_t i : due)
+        if (i < triggers.size() && triggers[i].eventID == type)
+            triggers[i].callback.Invoke();
 }
 
 void EventTrigger::Entry::Describe(Reflect::Fields<Entry>& f)

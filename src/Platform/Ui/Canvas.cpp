@@ -165,6 +165,8 @@ UiRect Intersect(const UiRect& a, const UiRect& b)
 {
     if (a.width < 0)
         return b;
+    if (b.width < 0)
+        return a;
     const glm::vec2 lo = glm::max(a.min(), b.min());
     const glm::vec2 hi = glm::max(lo, glm::min(a.max(), b.max()));
     return UiRect::MinMax(lo, hi);

@@ -82,15 +82,24 @@ void Dropdown::Show()
     const auto corners = RectLayout::WorldCorners(*own);
     const glm::vec2 bottomLeft = RectLayout::WorldToLocal(*root, glm::vec2(corners[0]));
     const glm::vec2 bottomRight = RectLayout::WorldToLocal(*root, glm::vec2(corners[3]));
+    const glm::vec2 topLeft = RectLayout::WorldToLocal(*root, glm::vec2(corners[1]));
     const int shownItems = std::min<int>(static_cast<int>(options.size()), std::max(1, maxVisibleItems));
-    constexpr float inset = 6;
-    const float height = shownItems * itemHeight + 2 * inset;
+    constexpr float inset = 6, gap = 4, margin = 8;
+    const float wanted = shownItems * itemHeight + 2 * inset;
+    const float contentHeight = options.size() * itemHeight + 2 * inset;
+    // Below the dropdown when it fits; else on the side with more room, as tall as that room allows.
+    const UiRect area = RectLayout::LocalRect(*root);
+    const float below = bottomLeft.y - gap - (area.y + margin);
+    const float above = area.y + area.height - margin - (topLeft.y + gap);
+    const bool up = wanted > below && above > below;
+    const float height = std::max(itemHeight + 2 * inset, std::min(wanted, up ? above : below));
 
     SceneObject& made = SceneObject::Create("Dropdown List", root, true);
     RectTransform& listRect = *made.rectTransform();
-    listRect.pivot = {0, 1};
+    listRect.pivot = {0, up ? 0.0f : 1.0f};
     listRect.sizeDelta = {bottomRight.x - bottomLeft.x, height};
-    listRect.anchoredPosition = {bottomLeft.x, bottomLeft.y - 4};
+    listRect.anchoredPosition =
+        up ? glm::vec2(topLeft.x, topLeft.y + gap) : glm::vec2(bottomLeft.x, bottomLeft.y - gap);
     Image& background = made.AddComponent<Image>();
     background.color = listColor;
     background.cornerRadius = 10;
@@ -111,7 +120,7 @@ void Dropdown::Show()
     column.childForceExpandHeight = false;
     content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
 
-    if (static_cast<int>(options.size()) > shownItems) {
+    if (contentHeight > height + 0.5f) {
         ScrollRect& scroll = made.AddComponent<ScrollRect>();
         scroll.content = Ref<RectTransform>(&contentRect);
         scroll.horizontal = false;

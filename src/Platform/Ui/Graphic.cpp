@@ -343,7 +343,8 @@ void Image::PopulateMesh(VertexHelper& mesh)
             UiMeshes::AddRoundedRect(mesh, r, cornerRadius, color);
             return;
         }
-        mesh.SetTexture({});
+        // A filled image with a corner radius fills the disc picture stretched over it: rings and round gauges.
+        mesh.SetTexture(cornerRadius > 0 ? UiTextureRef{nullptr, RoundedCornerImage()} : UiTextureRef{});
         if (type == ImageType::Filled)
             AddFilled(mesh, r, {0, 0, 1, 1}, color);
         else

@@ -188,7 +188,9 @@ public:
     int32_t fillOrigin = 0;
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1; // scales a sliced sprite's border
-    float cornerRadius = 0;            // local units, for images with no sprite
+    // Local units, for images with no sprite; a filled image with any radius is drawn as the ellipse inside its
+    // rectangle (round gauges).
+    float cornerRadius = 0;
 
     void PopulateMesh(VertexHelper& mesh) override;
     glm::vec2 PreferredSize() override;

@@ -114,10 +114,7 @@ Graphic* Selectable::TargetGraphic() const
 void Selectable::UpdateVisuals(bool instant)
 {
     const State state = currentState();
-    if (shownOnce && state == shown && !instant)
-        return;
     shown = state;
-    shownOnce = true;
     Graphic* g = TargetGraphic();
     if (!g || transition != SelectionTransition::ColorTint)
         return;
@@ -138,7 +135,14 @@ void Selectable::UpdateVisuals(bool instant)
         c = colors.disabledColor;
         break;
     }
-    g->CrossFadeColor(c * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration);
+    c *= colors.colorMultiplier;
+    // Colours may change after the element is enabled: compare what is asked, not only the state.
+    if (!instant && shownOnce && c == shownColor && g == shownGraphic)
+        return;
+    shownOnce = true;
+    shownColor = c;
+    shownGraphic = g;
+    g->CrossFadeColor(c, instant ? 0.0f : colors.fadeDuration);
 }
 
 void Selectable::Update()

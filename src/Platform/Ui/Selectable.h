@@ -107,6 +107,8 @@ private:
     float flashLeft = 0;
     State shown = State::Normal;
     bool shownOnce = false;
+    Color shownColor{1, 1, 1, 1};
+    Graphic* shownGraphic = nullptr;
 };
 
 // A pressable element: a click or a submit raises `onClick`.

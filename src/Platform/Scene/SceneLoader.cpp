@@ -208,9 +208,13 @@ private:
         SceneObject* object = nullptr;
         if (auto t = node.find("template"); t != node.end()) {
             object = &Copy(*t, parent, r.file, Join(path, "template"), depth);
-            Apply(*object, node, r, path, true, depth);
+            // Overrides reach only what the template made: added children come after them, so that no field
+            // is read twice in one file.
+            Apply(*object, node, r, path, true, depth, false);
             if (auto o = node.find("overrides"); o != node.end())
                 Overrides(*object, *o, r, Join(path, "overrides"), depth);
+            if (auto c = node.find("children"); c != node.end())
+                Children(*object, *c, r, Join(path, "children"), depth);
         } else {
             if (node.contains("overrides"))
                 throw LoadError(r.file, Join(path, "overrides"), "overrides are for nodes that copy a template");
@@ -257,19 +261,20 @@ private:
     {
         if (!list.is_array())
             throw LoadError(r.file, path, "expected an array of overrides");
-        std::set<std::string> seen;
+        std::set<const SceneObject*> seen;
+        std::vector<std::pair<SceneObject*, size_t>> added; // children added once every override is in
         for (size_t i = 0; i < list.size(); ++i) {
             const json& entry = list[i];
             const std::string at = Index(path, i);
             if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string())
                 throw LoadError(r.file, at, "expected an object with the \"path\" of a node below the copy's root");
             const std::string target = entry["path"].get<std::string>();
-            if (!seen.insert(target).second)
-                throw LoadError(r.file, Join(at, "path"), fmt::format("'{}' is overridden twice", target));
             Transform* t = target.empty() ? nullptr : root.transform().Find(target);
             if (!t)
                 throw LoadError(r.file, Join(at, "path"),
                                 fmt::format("the copy of the template has no node '{}'", target));
+            if (!seen.insert(&t->gameObject()).second)
+                throw LoadError(r.file, Join(at, "path"), fmt::format("'{}' is overridden twice", target));
             json keys = entry;
             keys.erase("path");
             static const std::set<std::string> allowed = {"name",      "active",        "layer",      "tag",
@@ -277,12 +282,17 @@ private:
             for (auto it = keys.begin(); it != keys.end(); ++it)
                 if (!allowed.count(it.key()) && !it.key().starts_with("//"))
                     throw LoadError(r.file, Join(at, it.key()), fmt::format("an override has no key '{}'", it.key()));
-            Apply(t->gameObject(), keys, r, at, true, depth);
+            Apply(t->gameObject(), keys, r, at, true, depth, false);
+            if (keys.contains("children"))
+                added.emplace_back(&t->gameObject(), i);
         }
+        for (const auto& [node, i] : added)
+            Children(*node, list[i]["children"], r, Join(Index(path, i), "children"), depth);
     }
 
     // The node's own keys; on a copy of a template (`onCopy`) they change what the template made.
-    void Apply(SceneObject& object, const json& node, FileResolver& r, const std::string& path, bool onCopy, int depth)
+    void Apply(SceneObject& object, const json& node, FileResolver& r, const std::string& path, bool onCopy, int depth,
+               bool withChildren = true)
     {
         const Reflect::ReadContext context{r.file, &AssetDatabase::Main(), &r};
         // A fixed order, whatever the order in the file: the node's own values, its components, then its children.
@@ -308,13 +318,17 @@ private:
                 Placement(object, *it, k == "rectTransform", context, at);
             else if (k == "components")
                 Components(object, *it, context, at, onCopy);
-            else if (k == "children") {
-                if (!it->is_array())
-                    throw LoadError(r.file, at, "expected an array of nodes");
-                for (size_t i = 0; i < it->size(); ++i)
-                    Node((*it)[i], &object.transform(), r, Index(at, i), depth);
-            }
+            else if (k == "children" && withChildren)
+                Children(object, *it, r, at, depth);
         }
+    }
+
+    void Children(SceneObject& object, const json& list, FileResolver& r, const std::string& path, int depth)
+    {
+        if (!list.is_array())
+            throw LoadError(r.file, path, "expected an array of nodes");
+        for (size_t i = 0; i < list.size(); ++i)
+            Node(list[i], &object.transform(), r, Index(path, i), depth);
     }
 
     void Placement(SceneObject& object, const json& values, bool rect, const Reflect::ReadContext& context,

@@ -168,6 +168,8 @@ TEST_F(SceneLoad, RefusedFilesNameTheFileAndFieldPathAndLeaveNothingBehind)
          "bad.json: objects[0].template: the template 'templates/None.json' does not exist"},
         {R"({"objects": [{"template": "templates/Small.json", "overrides": [{"path": "Nope"}]}]})",
          "bad.json: objects[0].overrides[0].path: the copy of the template has no node 'Nope'"},
+        {R"({"objects": [{"template": "templates/Small.json", "overrides": [{"path": "Inner"}, {"path": "/Inner"}]}]})",
+         "bad.json: objects[0].overrides[1].path: '/Inner' is overridden twice"},
         {R"({"objects": [{"template": "templates/Small.json", "overrides": [{"path": "Inner", "nme": "x"}]}]})",
          "bad.json: objects[0].overrides[0].nme: an override has no key 'nme'"},
         {R"({"objects": [{"name": "Ok"}, {"template": "templates/Broken.json"}]})",

@@ -38,6 +38,8 @@ TEST_F(Templates, ATemplateWithinATemplateTakesItsOverridesBeforeAwakeAndKeepsIt
     EXPECT_EQ(playLabel.label, "play-label");
     EXPECT_FALSE(playLabel.gameObject().activeSelf());
     EXPECT_EQ(quit.transform().localPosition, glm::vec3(0, -50, 0));
+    EXPECT_NE(quit.transform().Find("Badge"), nullptr) << "children added to a copy";
+    EXPECT_NE(playLabel.transform().Find("Icon"), nullptr) << "children added by an override";
     EXPECT_EQ(root.other.Get(), &play);
     EXPECT_EQ(play.node.Get(), &playLabel.gameObject());
     EXPECT_EQ(quit.node.Get(), &quit.transform().Find("Label")->gameObject()) << "each copy points at its own";

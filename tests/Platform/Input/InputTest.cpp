@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include "Platform/Input/Input.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Reflect/Json.h"
@@ -320,6 +324,48 @@ TEST_F(InputTest, TextSensorsKeyNamesAndRumble)
     });
     EXPECT_TRUE(Input::Rumble(0, 0.25f, 0, 0.1f));
     EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(InputMapFileTest, TheGameMapLoadsAndGivesEachPlayerKeysOfTheirOwn)
+{
+    Input::Reset();
+    InputMap map;
+    std::ifstream in(std::string(VELLMOR_SOURCE_DIR) + "/assets/input.json");
+    ASSERT_TRUE(in);
+    std::stringstream text;
+    text << in.rdbuf();
+    Reflect::ReadJsonText(map, text.str(), {"input.json"});
+    Input::SetMap(map);
+    std::map<KeyCode, std::string> owner;
+    for (const InputAxis& a : map.axes) {
+        if (!a.name.starts_with("P"))
+            continue;
+        for (KeyCode k : {a.positiveButton, a.negativeButton, a.altPositiveButton, a.altNegativeButton}) {
+            if (k == KeyCode::None)
+                continue;
+            const std::string player = a.name.substr(0, 2);
+            auto [it, added] = owner.emplace(k, player);
+            EXPECT_EQ(it->second, player) << Reflect::EnumName(k) << " is used by both players";
+        }
+    }
+    for (const char* name :
+         {"P1 Horizontal", "P1 Vertical", "P1 Button1", "P1 Button6", "P1 Start", "P2 Horizontal", "P2 Vertical",
+          "P2 Button1", "P2 Button6", "P2 Start", "Horizontal", "Vertical", "Submit", "Cancel"})
+        EXPECT_TRUE(Input::HasAxis(name)) << name;
+    // Player 1 walks right with D and player 2 is untouched.
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyDown;
+    e.key = KeyCode::D;
+    Input::Post(e);
+    Input::BeginFrame(1.0f / 60);
+    EXPECT_EQ(Input::GetAxisRaw("P1 Horizontal"), 1.0f);
+    EXPECT_EQ(Input::GetAxis("P1 Horizontal"), 1.0f); // digital fight axes answer at once
+    EXPECT_EQ(Input::GetAxisRaw("P2 Horizontal"), 0.0f);
+    Input::Reset();
 }
 
 } // namespace

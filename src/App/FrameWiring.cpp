@@ -2,6 +2,8 @@
 
 #include "Devices/Audio/OpenAlOutput.h"
 #include "Devices/Gfx/GlRenderer.h"
+#include "Devices/Input/DesktopServices.h"
+#include "Devices/Input/SdlInput.h"
 #include "Devices/Window/Window.h"
 #include <cstdio>
 
@@ -9,9 +11,9 @@
 #include "Platform/Audio/Audio.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Input/Input.h"
-#include "Platform/Input/InputDriver.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Reflect/Json.h"
+#include "Platform/Services/Application.h"
 #include "Platform/Tween/TweenDriver.h"
 
 namespace App {
@@ -41,11 +43,16 @@ bool FrameWiring::Start()
             return false;
         }
     }
+    // Headless: no sound device, no browser, and the network reads as unreachable (the services' defaults).
     if (!headless) {
         if (auto output = Devices::OpenAlOutput::Open())
             Platform::Audio::SetOutput(std::move(output));
+        Platform::Application::SetUrlOpener(std::make_unique<Devices::SdlUrlOpener>());
+        Platform::Application::SetReachabilityProbe(std::make_unique<Devices::InterfaceReachability>());
     }
-    drivers.push_back(std::make_unique<Platform::InputDriver>());
+    auto machineInput = std::make_unique<Devices::SdlInput>(window.Handle());
+    sdlInput = machineInput.get();
+    drivers.push_back(std::move(machineInput));
     drivers.push_back(std::make_unique<Platform::TweenDriver>());
     drivers.push_back(std::make_unique<Platform::AudioDriver>());
     for (const auto& driver : drivers)
@@ -63,7 +70,10 @@ void FrameWiring::Stop()
     for (const auto& driver : drivers)
         Platform::Engine::RemoveListener(driver.get());
     drivers.clear();
+    sdlInput = nullptr;
     Platform::Audio::Reset();
+    Platform::Application::SetUrlOpener(nullptr);
+    Platform::Application::SetReachabilityProbe(nullptr);
     joined = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The devices' part of each frame, plugged into the engine's frame loop: input is read at the frame's start,
-// sound advances by the frame's real time, and the frame is drawn (headless, only when a picture was asked for):
-// the cameras in the render phase, the interface over them once OnGUI has run, then the frame is shown.
+// The devices' part of each frame, plugged into the engine's frame loop: input is read at the frame's start (SDL's
+// events, then what the script injected), value animations and sound advance by the frame's time, and the frame is
+// drawn (headless, only when a picture was asked for): the cameras in the render phase, the interface over them once
+// OnGUI has run, then the frame is shown.
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace Devices {
 class Window;
 class GlRenderer;
+class SdlInput;
 } // namespace Devices
 
 namespace App {
@@ -34,12 +36,15 @@ public:
 
     // Frames drawn so far.
     int framesDrawn() const { return drawn; }
+    // The machine's input, which the script driver injects into; null before Start.
+    Devices::SdlInput* input() const { return sdlInput; }
 
 private:
     Devices::Window& window;
     Devices::GlRenderer& renderer;
     bool headless;
     std::vector<std::unique_ptr<Platform::FrameListener>> drivers; // in frame order, before this
+    Devices::SdlInput* sdlInput = nullptr;                         // one of the drivers
     bool joined = false;
     bool drawing = false; // this frame is being drawn
     int drawn = 0;

@@ -152,7 +152,7 @@ int RunProgram(const Options& options)
     if (!wiring.Start())
         return ExitBadInput;
 
-    ProgramHost host(renderer.get(), [&renderer] { return renderer->ScreenSize().y; });
+    ProgramHost host(*renderer, *wiring.input());
     std::optional<ScriptRunner> runner;
     if (script)
         runner.emplace(std::move(*script), host);

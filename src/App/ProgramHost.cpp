@@ -1,14 +1,11 @@
 #include "App/ProgramHost.h"
 
+#include "Devices/Input/SdlInput.h"
 #include "Platform/Input/Input.h"
-#include "Platform/Log/Log.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Object.h"
 
 namespace App {
-
-using Platform::Input;
-using Platform::InputEvent;
 
 bool IsObjectOrComponentShown(const std::string& what)
 {
@@ -23,19 +20,8 @@ bool IsObjectOrComponentShown(const std::string& what)
     return false;
 }
 
-ProgramHost::ProgramHost(Platform::Renderer* renderer_, std::function<int()> screenHeight_)
-    : renderer(renderer_), screenHeight(std::move(screenHeight_))
+ProgramHost::ProgramHost(Platform::Renderer& renderer_, Devices::SdlInput& input_) : renderer(renderer_), input(input_)
 {}
-
-glm::vec2 ProgramHost::ToInput(glm::vec2 topLeft) const
-{
-    return {topLeft.x, float(screenHeight()) - topLeft.y};
-}
-
-glm::vec2 ProgramHost::FromInput(glm::vec2 bottomLeft) const
-{
-    return {bottomLeft.x, float(screenHeight()) - bottomLeft.y};
-}
 
 bool ProgramHost::IsShown(const std::string& what)
 {
@@ -49,57 +35,37 @@ std::optional<glm::vec2> ProgramHost::CentreOf(const std::string& /*what*/)
 
 void ProgramHost::TouchDown(int id, glm::vec2 position)
 {
-    InputEvent event;
-    event.kind = InputEvent::Kind::TouchDown;
-    event.id = id;
-    event.position = ToInput(position);
-    Input::Post(std::move(event));
+    input.InjectTouchDown(id, position);
 }
 
 void ProgramHost::TouchUp(int id)
 {
-    InputEvent event;
-    event.kind = InputEvent::Kind::TouchUp;
-    event.id = id;
-    Input::Post(std::move(event));
+    input.InjectTouchUp(id);
 }
 
 bool ProgramHost::IsKey(const std::string& key)
 {
-    return Input::KeyFromName(key) != Platform::KeyCode::None;
+    return Platform::Input::KeyFromName(key) != Platform::KeyCode::None;
 }
 
 void ProgramHost::KeyDown(const std::string& key)
 {
-    InputEvent event;
-    event.kind = InputEvent::Kind::KeyDown;
-    event.key = Input::KeyFromName(key);
-    Input::Post(std::move(event));
+    input.InjectKey(key, true);
 }
 
 void ProgramHost::KeyUp(const std::string& key)
 {
-    InputEvent event;
-    event.kind = InputEvent::Kind::KeyUp;
-    event.key = Input::KeyFromName(key);
-    Input::Post(std::move(event));
+    input.InjectKey(key, false);
 }
 
 void ProgramHost::TypeText(const std::string& text)
 {
-    InputEvent event;
-    event.kind = InputEvent::Kind::Text;
-    event.text = text;
-    Input::Post(std::move(event));
+    input.InjectText(text);
 }
 
 void ProgramHost::Screenshot(const std::filesystem::path& file)
 {
-    if (!renderer) {
-        Log::Error("shot: there is no renderer to take '{}'", file.string());
-        return;
-    }
-    renderer->RequestScreenshot(file);
+    renderer.RequestScreenshot(file);
 }
 
 } // namespace App

@@ -1,11 +1,12 @@
 #pragma once
 // The running program as a driver script sees it: what is shown is read from the loaded scenes and the interface,
-// and input is posted to the platform's input queue exactly as the devices post it, so a scripted tap goes through
-// the same hit tests as a finger.
-#include <functional>
-
+// and input is injected into the machine's input device, so a scripted tap goes through the same hit tests as a
+// finger.
 #include "App/Script.h"
 
+namespace Devices {
+class SdlInput;
+}
 namespace Platform {
 class Renderer;
 }
@@ -15,9 +16,8 @@ namespace App {
 class ProgramHost : public ScriptHost
 {
 public:
-    // `renderer` takes the screenshots (null: a screenshot is logged as an error); `screenHeight` gives the
-    // screen's height in pixels, for turning the script's top-left positions into the input's bottom-left ones.
-    ProgramHost(Platform::Renderer* renderer, std::function<int()> screenHeight);
+    // `renderer` takes the screenshots and `input` takes the injected input; both outlive the host.
+    ProgramHost(Platform::Renderer& renderer, Devices::SdlInput& input);
 
     bool IsShown(const std::string& what) override;
     std::optional<glm::vec2> CentreOf(const std::string& what) override;
@@ -30,11 +30,8 @@ public:
     void Screenshot(const std::filesystem::path& file) override;
 
 private:
-    glm::vec2 ToInput(glm::vec2 topLeft) const;
-    glm::vec2 FromInput(glm::vec2 bottomLeft) const;
-
-    Platform::Renderer* renderer;
-    std::function<int()> screenHeight;
+    Platform::Renderer& renderer;
+    Devices::SdlInput& input;
 };
 
 // Whether an active object is named `what` or an active, enabled component has that type (or derives from it).

@@ -4,6 +4,7 @@
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/ModelInstance.h"
+#include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Reflect/Json.h"
 #include "Platform/Render/Components.h"
@@ -213,6 +214,15 @@ TEST(AnimatorControllerTest, LoadsFromJson)
     EXPECT_EQ(controller.FindState(0, "Back"), 1);
     EXPECT_EQ(controller.layers[0].states[1].slot(), "Idle");
     EXPECT_EQ(AnimatorController::Fighter()->FindState(0, "State4"), 4);
+}
+
+// The data file of the fighters' controller says what AnimatorController::Fighter builds.
+TEST(AnimatorControllerTest, TheFighterResourceMatchesTheBuiltInOne)
+{
+    AssetDatabase database(std::filesystem::path(VELLMOR_SOURCE_DIR) / "assets");
+    const auto loaded = database.Load<AnimatorController>("resources/FighterController.json");
+    const auto built = AnimatorController::Fighter();
+    EXPECT_EQ(Reflect::WriteJsonText(*loaded), Reflect::WriteJsonText(*built));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Platform/Scene/MathFields.h"
+#include "Platform/Ui/Gui.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/RectLayout.h"
 #include "Platform/Ui/UiInput.h"
@@ -297,8 +298,9 @@ void Canvas::Draw(DrawList2D& list)
         if (!rt)
             return;
         const Color tint = g.CurrentTint();
-        if (g.color.a * tint.a <= 0 && !dynamic_cast<Text*>(&g))
-            return;
+        const auto* text = dynamic_cast<const Text*>(&g);
+        if (g.color.a * tint.a <= 0 && !(text && text->outlineWidth > 0 && text->outlineColor.a > 0))
+            return; // nothing to see (a text's outline may still show)
         // Whatever lies wholly outside its clip or the screen is skipped (effects may reach a little further).
         const UiRect bounds = RectLayout::WorldRect(*rt);
         const UiRect visible = Intersect(Intersect(screen, p.clip), bounds);
@@ -329,6 +331,25 @@ void DrawCanvases(DrawList2D& list)
                 *c, [](const GraphicPlacement& p) { p.graphic->AdvanceFade(UiFrameInput::current.unscaledDeltaTime); });
         c->Draw(list);
     }
+}
+
+void Append(DrawList2D& to, const DrawList2D& from)
+{
+    const auto base = static_cast<uint32_t>(to.vertices.size());
+    const auto indexBase = static_cast<uint32_t>(to.indices.size());
+    to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+    for (uint32_t i : from.indices)
+        to.indices.push_back(base + i);
+    for (DrawCommand2D c : from.commands) {
+        c.firstIndex += indexBase;
+        to.commands.push_back(std::move(c));
+    }
+}
+
+void DrawFrame(DrawList2D& list)
+{
+    DrawCanvases(list);
+    Append(list, Gui::DrawList());
 }
 
 } // namespace Ui

@@ -132,6 +132,14 @@ namespace Ui {
 // state-tint fades by the frame's real time once per frame. `list` is cleared and sized to the screen first.
 void DrawCanvases(DrawList2D& list);
 
+// The whole interface of the frame: the canvases, then the last immediate-mode pass over them. The application
+// sets UiFrameInput::current before the frame's Update (the event system reads it there), adds a GuiFrameListener
+// to the engine for the OnGUI pass, and hands this list to the renderer's DrawCanvas after that pass.
+void DrawFrame(DrawList2D& list);
+
+// Appends every command of `from` to `to` (indices moved along).
+void Append(DrawList2D& to, const DrawList2D& from);
+
 // Appends a mesh in a node's local space to a draw list, transformed to screen pixels.
 void AppendMesh(DrawList2D& list, const VertexHelper& mesh, const glm::mat4& localToScreen, const UiRect& clip,
                 float alpha, Color tint);

@@ -280,9 +280,12 @@ void EventSystem::Release(PointerState& s, SceneObject* over)
 
 void EventSystem::ProcessNavigation(const UiFrameInput& input)
 {
-    SceneObject* target = selected.Get();
-    if (target && !target->activeInHierarchy())
-        target = nullptr;
+    // The selection as it stands now (a handler may have changed it), if it is active.
+    auto Target = [this]() -> SceneObject* {
+        SceneObject* s = selected.Get();
+        return s && s->activeInHierarchy() ? s : nullptr;
+    };
+    SceneObject* target = Target();
     BaseEventData base;
     base.eventSystem = this;
     ExecuteEvents::Execute<IUpdateSelectedHandler>(target,
@@ -303,7 +306,7 @@ void EventSystem::ProcessNavigation(const UiFrameInput& input)
         const bool turned = moveHeld && glm::dot(m, lastMove) <= 0;
         if (!moveHeld || turned || clock >= nextRepeat) {
             nextRepeat = clock + (!moveHeld || turned ? repeatDelay : repeatRate);
-            ExecuteEvents::Execute<IMoveHandler>(selected.Get(), [&](IMoveHandler& h) { h.OnMove(axis); });
+            ExecuteEvents::Execute<IMoveHandler>(Target(), [&](IMoveHandler& h) { h.OnMove(axis); });
         }
         moveHeld = true;
         lastMove = m;
@@ -311,9 +314,9 @@ void EventSystem::ProcessNavigation(const UiFrameInput& input)
         moveHeld = false;
     }
     if (input.submit)
-        ExecuteEvents::Execute<ISubmitHandler>(selected.Get(), [&](ISubmitHandler& h) { h.OnSubmit(base); });
+        ExecuteEvents::Execute<ISubmitHandler>(Target(), [&](ISubmitHandler& h) { h.OnSubmit(base); });
     if (input.cancel)
-        ExecuteEvents::Execute<ICancelHandler>(selected.Get(), [&](ICancelHandler& h) { h.OnCancel(base); });
+        ExecuteEvents::Execute<ICancelHandler>(Target(), [&](ICancelHandler& h) { h.OnCancel(base); });
 }
 
 void EventSystem::Describe(Reflect::Fields<EventSystem>& f)

@@ -461,18 +461,8 @@ void Gui::EndPass()
     output.Clear();
     output.size = pass.input.screenSize;
     // Higher depth first, so lower depth lands on top.
-    for (auto it = pass.byDepth.rbegin(); it != pass.byDepth.rend(); ++it) {
-        const DrawList2D& part = it->second;
-        const auto base = static_cast<uint32_t>(output.vertices.size());
-        const auto indexBase = static_cast<uint32_t>(output.indices.size());
-        output.vertices.insert(output.vertices.end(), part.vertices.begin(), part.vertices.end());
-        for (uint32_t i : part.indices)
-            output.indices.push_back(base + i);
-        for (DrawCommand2D c : part.commands) {
-            c.firstIndex += indexBase;
-            output.commands.push_back(c);
-        }
-    }
+    for (auto it = pass.byDepth.rbegin(); it != pass.byDepth.rend(); ++it)
+        Ui::Append(output, it->second);
     pass.byDepth.clear();
     inPass = false;
 }

@@ -378,17 +378,7 @@ struct PanelTest : UiFixture
         for (int i = 0; i < 3; ++i)
             Frame(in);
         DrawList2D list;
-        Ui::DrawCanvases(list);
-        const DrawList2D& gui = Gui::DrawList();
-        const auto base = static_cast<uint32_t>(list.vertices.size());
-        const auto indexBase = static_cast<uint32_t>(list.indices.size());
-        list.vertices.insert(list.vertices.end(), gui.vertices.begin(), gui.vertices.end());
-        for (uint32_t i : gui.indices)
-            list.indices.push_back(base + i);
-        for (DrawCommand2D c : gui.commands) {
-            c.firstIndex += indexBase;
-            list.commands.push_back(c);
-        }
+        Ui::DrawFrame(list);
         image.width = static_cast<int>(screen.x);
         image.height = static_cast<int>(screen.y);
         image.Fill(0xFF000000);

@@ -65,6 +65,13 @@ struct UiFrameInput
         return false;
     }
 
+    // This frame's input as the platform's Input reads it (after its BeginFrame): the mouse (left button) and
+    // every finger but the mouse's own, the interface keys and typed text; navigation from the arrow keys and the
+    // input map's "Horizontal" and "Vertical" axes, submit from Return, keypad Enter, Space or a "Submit" button,
+    // cancel from Escape or a "Cancel" button. A device whose fingers also move the mouse passes includeMouse false,
+    // so a tap is not seen twice.
+    static UiFrameInput FromPlatformInput(glm::vec2 screenSize, float unscaledDeltaTime, bool includeMouse = true);
+
     // The input of the frame being run; the application sets it before the frame's Update.
     static UiFrameInput current;
     // A number that changes every time `current` is replaced (see NextFrame); lets consumers act once per frame.

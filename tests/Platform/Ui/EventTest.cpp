@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "Platform/Input/Input.h"
 #include "Platform/Ui/Selectable.h"
 
 namespace UiTest {
@@ -252,6 +253,58 @@ TEST_F(EventTest, TintsFadeBetweenStatesAndTriggersCallTheirEvents)
     trigger.triggers.back().callback.AddListener(&counter(), &Counter::Count);
     Click({640, 360});
     EXPECT_EQ(counter().count, 1);
+}
+
+TEST_F(EventTest, ThePlatformsInputBecomesTheFramesPointersKeysAndNavigation)
+{
+    Input::Reset();
+    Input::simulateTouchWithMouse = true;
+    Button& b = MakeButton("b", *canvasObject, {0, 0}, &counter());
+    auto post = [](InputEvent::Kind kind, KeyCode key = KeyCode::None, glm::vec2 at = {0, 0}, int id = 0) {
+        InputEvent e;
+        e.kind = kind;
+        e.key = key;
+        e.position = at;
+        e.id = id;
+        Input::Post(e);
+    };
+    // A click shorter than a frame, with the mouse over the button.
+    post(InputEvent::Kind::MouseMove, KeyCode::None, {640, 360});
+    post(InputEvent::Kind::MouseDown, KeyCode::Mouse0, {640, 360});
+    post(InputEvent::Kind::MouseUp, KeyCode::Mouse0, {640, 360});
+    Input::BeginFrame(1 / 60.0f);
+    UiFrameInput in = UiFrameInput::FromPlatformInput({1280, 720}, 1 / 60.0f);
+    ASSERT_EQ(in.pointers.size(), 1u) << "the mouse's own finger is not a second pointer";
+    EXPECT_TRUE(in.pointers[0].pressed && in.pointers[0].released && !in.pointers[0].held);
+    Frame(in);
+    EXPECT_EQ(counter().count, 1);
+
+    // A finger taps the button; keys and typed text arrive as the interface's keys.
+    post(InputEvent::Kind::TouchDown, KeyCode::None, {650, 365}, 4);
+    post(InputEvent::Kind::KeyDown, KeyCode::DownArrow);
+    post(InputEvent::Kind::KeyDown, KeyCode::Return);
+    InputEvent typed;
+    typed.kind = InputEvent::Kind::Text;
+    typed.text = "é";
+    Input::Post(typed);
+    Input::BeginFrame(1 / 60.0f);
+    in = UiFrameInput::FromPlatformInput({1280, 720}, 1 / 60.0f, false);
+    ASSERT_EQ(in.pointers.size(), 1u);
+    EXPECT_EQ(in.pointers[0].id, 4);
+    EXPECT_TRUE(in.pointers[0].pressed);
+    EXPECT_EQ(in.keysDown, (std::vector<UiKey>{UiKey::Down, UiKey::Return}));
+    EXPECT_EQ(in.typed, "é");
+    EXPECT_EQ(in.move, glm::vec2(0, -1));
+    EXPECT_TRUE(in.submit);
+    Frame(in);
+    post(InputEvent::Kind::TouchUp, KeyCode::None, {650, 365}, 4);
+    Input::BeginFrame(1 / 60.0f);
+    in = UiFrameInput::FromPlatformInput({1280, 720}, 1 / 60.0f, false);
+    EXPECT_TRUE(in.pointers.at(0).released);
+    Frame(in);
+    EXPECT_EQ(counter().count, 3) << "the submit on the selected button, then the tap";
+    (void)b;
+    Input::Reset();
 }
 
 } // namespace

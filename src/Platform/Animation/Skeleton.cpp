@@ -26,21 +26,29 @@ void Skeleton::ConnectRenderers()
 {
     if (!model)
         return;
-    // Skinned renderers ask this skeleton for their matrices when they draw (also in copies, whose hooks the
-    // field tables can't carry).
+    // Renderers ask this skeleton for their pose when they draw (also in copies, whose hooks the field tables
+    // can't carry): skinned ones for their matrices, rigid ones to have their node placed first.
     const Ref<Skeleton> self(this);
     for (size_t b = 0; b < bones.size() && b < model->nodes.size(); ++b) {
-        const int skin = model->nodes[b].skin;
         Transform* bone = bones[b].Get();
-        if (!bone || skin < 0)
+        if (!bone || model->nodes[b].mesh < 0)
             continue;
-        if (auto* renderer = bone->gameObject().GetComponent<SkinnedMeshRenderer>()) {
-            renderer->skinSpace = Ref<Transform>(&transform());
-            renderer->pose = [self, skin](SkinnedMeshRenderer& r) {
+        auto* renderer = bone->gameObject().GetComponent<SkinnedMeshRenderer>();
+        if (!renderer)
+            continue;
+        const int skin = model->nodes[b].skin;
+        if (skin < 0) {
+            renderer->pose = [self](SkinnedMeshRenderer&) {
                 if (Skeleton* skeleton = self.Get())
-                    r.skinMatrices = skeleton->BoneMatrices(skin);
+                    skeleton->ApplyPose();
             };
+            continue;
         }
+        renderer->skinSpace = Ref<Transform>(&transform());
+        renderer->pose = [self, skin](SkinnedMeshRenderer& r) {
+            if (Skeleton* skeleton = self.Get())
+                r.skinMatrices = skeleton->BoneMatrices(skin);
+        };
     }
 }
 
@@ -68,9 +76,8 @@ void Skeleton::AddRenderers()
         const ModelNode& node = model->nodes[b];
         if (node.mesh < 0 || static_cast<size_t>(node.mesh) >= drawing->meshes.size())
             continue;
-        SceneObject& object = bones[b]->gameObject();
-        MeshRenderer& renderer =
-            node.skin >= 0 ? object.AddComponent<SkinnedMeshRenderer>() : object.AddComponent<MeshRenderer>();
+        // Skinned renderers for rigid meshes too: their draw hook poses the skeleton before their node is read.
+        SkinnedMeshRenderer& renderer = bones[b]->gameObject().AddComponent<SkinnedMeshRenderer>();
         renderer.mesh = drawing->meshes[static_cast<size_t>(node.mesh)];
         renderer.materials = drawing->meshMaterials[static_cast<size_t>(node.mesh)];
     }

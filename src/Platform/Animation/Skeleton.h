@@ -37,8 +37,9 @@ public:
     // The model whose nodes these are; named by path in scene files ("fighters/ovak.glb").
     std::shared_ptr<Model> model;
     // One node per node of the model, in the model's order; filled by Awake when empty (the nodes are then made
-    // under this object, with a MeshRenderer or SkinnedMeshRenderer on each node with a mesh), kept when the
-    // object is a copy. Skinned renderers among them are drawn in this object's space with BoneMatrices.
+    // under this object, with a SkinnedMeshRenderer on each node with a mesh), kept when the object is a copy.
+    // Skinned meshes are drawn in this object's space with BoneMatrices; rigid ones at their node, which their
+    // renderer has the skeleton pose before it draws.
     std::vector<Ref<Transform>> bones;
 
     void Awake() override;

@@ -129,8 +129,8 @@ void ParticleSystem::Describe(Reflect::Fields<ParticleSystem>& f)
         "gravityModifier", &ParticleSystem::gravityModifier)("simulationSpace", &ParticleSystem::simulationSpace)(
         "simulationSpeed", &ParticleSystem::simulationSpeed)("maxParticles", &ParticleSystem::maxParticles)(
         "playOnAwake", &ParticleSystem::playOnAwake)("randomSeed", &ParticleSystem::randomSeed)(
-        "rateOverTime", &ParticleSystem::rateOverTime)("bursts", &ParticleSystem::bursts)("shape",
-                                                                                          &ParticleSystem::shape)(
+        "useAutoRandomSeed", &ParticleSystem::useAutoRandomSeed)("rateOverTime", &ParticleSystem::rateOverTime)(
+        "bursts", &ParticleSystem::bursts)("shape", &ParticleSystem::shape)(
         "colorOverLifetime", &ParticleSystem::colorOverLifetime)("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
 }
 
@@ -138,6 +138,9 @@ void ParticleSystem::Describe(Reflect::Fields<ParticleSystem>& f)
 
 void ParticleSystem::Awake()
 {
+    static uint64_t systemsMade = 0;
+    if (useAutoRandomSeed)
+        randomSeed = static_cast<uint32_t>(Mix(++systemsMade));
     if (playOnAwake)
         Play(false);
 }

@@ -126,6 +126,9 @@ public:
     int maxParticles = 1000;
     bool playOnAwake = true;
     uint32_t randomSeed = 0;
+    // A seed of its own for each new system (from a count of the systems made, never from the platform's
+    // generator, so no game draw changes), in place of `randomSeed`.
+    bool useAutoRandomSeed = false;
 
     // Emission.
     float rateOverTime = 10.0f; // particles per second

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/ModelInstance.h"
 #include "Platform/Assets/AssetDatabase.h"
@@ -115,6 +117,37 @@ TEST_F(AnimatorTest, CrossFadesOverTheSourceLength)
     animator->CrossFade("State1", 0.0f);
     EXPECT_FALSE(animator->IsInTransition()) << "a fade of 0 cuts at once";
     EXPECT_EQ(animator->GetCurrentStateInfo().name, "State1");
+}
+
+TEST_F(AnimatorTest, AnInterruptedFadeGoesOnFromItsTarget)
+{
+    animator->Play("State1", 0, 0.0f);
+    animator->CrossFade("State2", 0.5f);
+    animator->Advance(0.1f);
+    animator->CrossFade("State3", 1.0f); // a whole length of State2's walk: 1 s
+    EXPECT_EQ(animator->GetCurrentStateInfo().name, "State2");
+    EXPECT_NEAR(animator->GetCurrentStateInfo().normalizedTime, 0.1f, 1e-6f);
+    EXPECT_EQ(animator->GetNextStateInfo().name, "State3");
+    animator->Advance(0.5f);
+    EXPECT_TRUE(animator->IsInTransition());
+    animator->Advance(0.5f);
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_EQ(animator->GetCurrentStateInfo().name, "State3");
+    EXPECT_TRUE(animator->GetCurrentStateInfo().mirrored);
+}
+
+TEST_F(AnimatorTest, PingPongClipsSwingBack)
+{
+    walk->wrapMode = WrapMode::PingPong;
+    animator->applyRootMotion = true;
+    animator->Play("State1", 0, 1.0f);
+    EXPECT_NEAR(skeleton->Bone("Hips")->localPosition.z, 0.0f, 1e-5f) << "root motion kept out";
+    animator->applyRootMotion = false;
+    animator->Advance(0.25f);
+    EXPECT_NEAR(skeleton->Bone("Hips")->localPosition.z, 1.5f, 1e-5f) << "progress 1.25 shows 0.75 s";
+    EXPECT_TRUE(animator->GetCurrentStateInfo().loop);
+    animator->Advance(0.25f);
+    EXPECT_NEAR(animator->deltaPosition().z, -0.5f, 1e-5f) << "on the way back the root goes back";
 }
 
 TEST_F(AnimatorTest, ReportsRootMotionAndKeepsItOutOfThePose)
@@ -246,6 +279,23 @@ TEST_F(AnimatorTest, SkinnedRenderersAskTheSkeletonWhenTheyDraw)
     EXPECT_EQ(skeleton->poseCount, before + 1);
     ASSERT_EQ(renderer->skinMatrices.size(), 4u);
     EXPECT_EQ(renderer->skinMatrices[0], skeleton->BoneMatrices(0)[0]);
+}
+
+TEST_F(AnimatorTest, RigidMeshesHaveTheSkeletonPosedBeforeTheyDraw)
+{
+    auto* blade = skeleton->bones[model->FindNode("Prop")]->gameObject().GetComponent<SkinnedMeshRenderer>();
+    ASSERT_TRUE(blade);
+    EXPECT_FALSE(blade->mesh->Skinned());
+    animator->Play("State1", 0, 0.5f);
+    const uint64_t before = skeleton->poseCount;
+    blade->PrepareDraw();
+    EXPECT_EQ(skeleton->poseCount, before + 1);
+    EXPECT_TRUE(blade->skinMatrices.empty()) << "drawn at its node";
+    // The spine turned -45 degrees about y (+z towards -x, so -x towards -z) carries the prop at (-0.5, 0, 0).
+    const glm::vec3 prop = blade->transform().position();
+    EXPECT_NEAR(prop.x, -0.5f * std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(prop.y, 4.0f, 1e-4f);
+    EXPECT_NEAR(prop.z, 1.0f - 0.5f * std::sqrt(0.5f), 1e-4f);
 }
 
 TEST_F(AnimatorTest, CopiesKeepTheirOwnBones)

@@ -33,21 +33,30 @@ protected:
 TEST_P(ModelTest, ConvertsTheFileIntoOurSpace)
 {
     const auto model = database.Load<Model>(GetParam());
-    ASSERT_EQ(model->nodes.size(), 6u);
-    const char* names[] = {"Tiny", "Hips", "Spine", "LeftLeg", "RightLeg", "Body"};
-    for (size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(model->nodes[i].name, names[i]);
+    ASSERT_EQ(model->nodes.size(), 7u);
+    const char* names[] = {"Tiny", "Hips", "Spine", "Prop", "LeftLeg", "RightLeg", "Body"};
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(model->nodes[i].name, names[i]) << "parents first, depth first";
     EXPECT_EQ(model->roots, std::vector<int>{0});
-    EXPECT_EQ(model->nodes[3].parent, 1);
-    EXPECT_EQ(model->nodes[1].children, (std::vector<int>{2, 3, 4}));
-    ExpectNear(model->nodes[3].translation, {-1, 0, 0});
-    ExpectNear(glm::vec3(model->RestWorldMatrix(3)[3]), {-1, 3, 0});
+    EXPECT_EQ(model->nodes[4].parent, 1);
+    EXPECT_EQ(model->nodes[1].children, (std::vector<int>{2, 4, 5}));
+    ExpectNear(model->nodes[4].translation, {-1, 0, 0});
+    ExpectNear(glm::vec3(model->RestWorldMatrix(4)[3]), {-1, 3, 0});
+    // A node given as a matrix: 0.5 along x and +90 degrees about y in the file, mirrored.
+    const ModelNode& prop = model->nodes[3];
+    EXPECT_EQ(prop.parent, 2);
+    ExpectNear(prop.translation, {-0.5f, 0, 0});
+    ExpectNear(prop.rotation * glm::vec3(0, 0, 1), {-1, 0, 0});
+    ExpectNear(prop.scale, {1, 1, 1});
 
-    ASSERT_EQ(model->meshes.size(), 1u);
+    ASSERT_EQ(model->meshes.size(), 2u);
+    EXPECT_EQ(prop.mesh, 1);
+    EXPECT_EQ(prop.skin, -1);
+    EXPECT_EQ(model->meshes[1].primitives.at(0).indices, (std::vector<uint32_t>{0, 1, 2})) << "unindexed";
     const ModelPrimitive& body = model->meshes[0].primitives.at(0);
     ASSERT_EQ(body.vertices.size(), 6u);
     ExpectNear(body.vertices[2].position, {-1, 3, 1});
-    ExpectNear(body.vertices[2].normal, {0, 0, 1});
+    ExpectNear(body.vertices[2].normal, {0, 0, 1}); // from a sparse accessor
     EXPECT_EQ(body.vertices[2].joints, glm::u16vec4(0, 2, 0, 0));
     EXPECT_FLOAT_EQ(body.vertices[2].weights.y, 0.5f);
     EXPECT_EQ(body.indices, (std::vector<uint32_t>{0, 2, 1, 0, 3, 2, 0, 5, 4}));
@@ -63,7 +72,7 @@ TEST_P(ModelTest, ConvertsTheFileIntoOurSpace)
 
     ASSERT_EQ(model->skins.size(), 1u);
     const ModelSkin& skin = model->skins[0];
-    EXPECT_EQ(skin.joints, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(skin.joints, (std::vector<int>{1, 2, 4, 5}));
     EXPECT_EQ(skin.skeleton, 1);
     for (size_t j = 0; j < skin.joints.size(); ++j) {
         const glm::mat4 identity = skin.inverseBindMatrices[j] * model->RestWorldMatrix(skin.joints[j]);

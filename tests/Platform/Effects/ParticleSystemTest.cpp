@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "Platform/Effects/ParticleSystem.h"
 #include "Platform/Scene/Engine.h"
 
@@ -113,6 +116,63 @@ TEST_F(ParticleSystemTest, MovesByStartSpeedAndGravityAndFadesOverLife)
     EXPECT_EQ(system.particleCount(), 0u) << "dead at the end of its life";
 }
 
+// Just after emission a particle stands at its start point, moving along its start direction.
+TEST_F(ParticleSystemTest, ShapesPlaceAndAimTheirParticles)
+{
+    using Kind = ParticleShape::Kind;
+    struct Case
+    {
+        Kind kind;
+        bool fromSurface;
+        std::function<bool(glm::vec3 start, glm::vec3 direction)> holds;
+    };
+    const float cone = std::cos(glm::radians(25.0f)) - 1e-4f;
+    const Case cases[] = {
+        {Kind::Point, false, [](glm::vec3 p, glm::vec3 d) { return glm::length(p) < 1e-6f && d.z > 0.9999f; }},
+        {Kind::Sphere, false, [](glm::vec3 p, glm::vec3) { return glm::length(p) <= 2.0f + 1e-4f; }},
+        {Kind::Sphere, true,
+         [](glm::vec3 p, glm::vec3 d) {
+             return std::fabs(glm::length(p) - 2.0f) < 1e-3f && glm::length(glm::normalize(p) - d) < 1e-3f;
+         }},
+        {Kind::Hemisphere, false, [](glm::vec3 p, glm::vec3 d) { return p.z >= -1e-5f && d.z >= -1e-5f; }},
+        {Kind::Cone, false,
+         [cone](glm::vec3 p, glm::vec3 d) {
+             return std::fabs(p.z) < 1e-5f && glm::length(p) <= 2.0f + 1e-4f && d.z >= cone;
+         }},
+        {Kind::Box, false,
+         [](glm::vec3 p, glm::vec3 d) {
+             return std::fabs(p.x) <= 0.5f && std::fabs(p.y) <= 1.0f && std::fabs(p.z) <= 1.5f && d.z > 0.9999f;
+         }},
+        {Kind::Circle, true,
+         [](glm::vec3 p, glm::vec3 d) {
+             return std::fabs(p.z) < 1e-5f && std::fabs(glm::length(p) - 2.0f) < 1e-3f && std::fabs(d.z) < 1e-5f;
+         }},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        ParticleSystem& system = SceneObject::Create("shape").AddComponent<ParticleSystem>();
+        system.shape.kind = c.kind;
+        system.shape.radius = 2.0f;
+        system.shape.boxSize = {1, 2, 3};
+        system.shape.fromSurface = c.fromSurface;
+        system.rateOverTime = 0.0f;
+        system.bursts = {{0.0f, 200, 1, 0.0f}};
+        system.startSpeed = MinMax::Constant(1.0f);
+        system.Simulate(1e-4f);
+        ASSERT_EQ(system.particleCount(), 200u);
+        glm::vec3 spread(0.0f);
+        for (const Particle& p : system.Particles()) {
+            const glm::vec3 start = p.position - p.velocity * p.age;
+            EXPECT_TRUE(c.holds(start, p.velocity))
+                << Reflect::EnumName(c.kind) << " " << start.x << "," << start.y << "," << start.z;
+            spread += glm::abs(p.velocity);
+        }
+        if (c.kind == Kind::Sphere) {
+            EXPECT_GT(spread.x, 50.0f) << "directions all round";
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, WorldSpaceParticlesStayWhereTheyWereEmitted)
 {
     SceneObject& object = SceneObject::Create("emitter");
@@ -204,6 +264,34 @@ TEST_F(ParticleSystemTest, TheRendererDrawsTheLiveParticles)
     ASSERT_FALSE(renderer.billboards.empty());
     EXPECT_EQ(renderer.billboards[0].position, system.Particles()[0].position);
     EXPECT_EQ(renderer.billboards[0].size, glm::vec2(0.25f));
+}
+
+} // namespace
+
+namespace {
+
+using namespace Platform;
+
+ParticleSystem& MadeWith(const char* name, const std::function<void(ParticleSystem&)>& set)
+{
+    SceneObject& object = SceneObject::Create(name);
+    auto system = std::make_unique<ParticleSystem>();
+    set(*system);
+    auto& made = static_cast<ParticleSystem&>(object.AttachUnawake(std::move(system)));
+    object.AwakenComponents();
+    return made;
+}
+
+TEST_F(ParticleSystemTest, SettingsReadBeforeAwake)
+{
+    ParticleSystem& idle = MadeWith("idle", [](ParticleSystem& s) { s.playOnAwake = false; });
+    idle.Step(1.0f);
+    EXPECT_TRUE(idle.isStopped());
+    EXPECT_EQ(idle.particleCount(), 0u) << "a system never played shows nothing";
+
+    ParticleSystem& a = MadeWith("a", [](ParticleSystem& s) { s.useAutoRandomSeed = true; });
+    ParticleSystem& b = MadeWith("b", [](ParticleSystem& s) { s.useAutoRandomSeed = true; });
+    EXPECT_NE(a.randomSeed, b.randomSeed);
 }
 
 } // namespace

@@ -81,7 +81,13 @@ def build():
     weights = [(1, 0, 0, 0), (1, 0, 0, 0), (0.5, 0.5, 0, 0), (1, 0, 0, 0), (1, 0, 0, 0), (0.5, 0.5, 0, 0)]
     indices = [0, 2, 1, 0, 3, 2, 0, 5, 4]  # the first triangle faces its normal (+z)
     pos = b.floats(positions, "VEC3", 3, minmax=True)
-    nor = b.floats(normals, "VEC3", 3)
+    # Normals as a sparse accessor without a base view: all zero, then each vertex given its value.
+    nor_values = b.view(struct.pack("<%df" % (3 * len(normals)), *[x for n in normals for x in n]))
+    nor_indices = b.view(struct.pack("<%dH" % len(normals), *range(len(normals))))
+    b.accessors.append({"componentType": 5126, "count": len(normals), "type": "VEC3",
+                        "sparse": {"count": len(normals), "indices": {"bufferView": nor_indices, "componentType": 5123},
+                                   "values": {"bufferView": nor_values}}})
+    nor = len(b.accessors) - 1
     uv = b.floats(uvs, "VEC2", 2)
     jnt = b.ints(joints, "VEC4", 5121, "B")
     wgt = b.floats(weights, "VEC4", 4)
@@ -102,6 +108,9 @@ def build():
     t_wave = b.floats([0.0, 0.5], "SCALAR", 1)
     wave = b.floats([quat_x(0), quat_x(40)], "VEC4", 4)
 
+    # A rigid triangle carried by the "Prop" node.
+    blade = b.floats([(0, 0, 0), (0, 0.5, 0), (0.1, 0, 0)], "VEC3", 3, minmax=True)
+
     image_view = b.view(png_2x2())
     gltf = {
         "asset": {"version": "2.0", "generator": "make_tiny.py"},
@@ -110,15 +119,18 @@ def build():
         "nodes": [
             {"name": "Tiny", "children": [1, 5]},
             {"name": "Hips", "translation": [0, 3, 0], "children": [2, 3, 4]},
-            {"name": "Spine", "translation": [0, 1, 0]},
+            {"name": "Spine", "translation": [0, 1, 0], "children": [6]},
             {"name": "LeftLeg", "translation": [1, 0, 0]},
             {"name": "RightLeg", "translation": [-1, 0, 0]},
             {"name": "Body", "mesh": 0, "skin": 0},
+            # 0.5 along x and turned 90 degrees about y, as a matrix (column-major).
+            {"name": "Prop", "mesh": 1, "matrix": [0, 0, -1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0.5, 0, 0, 1]},
         ],
         "skins": [{"joints": [1, 2, 3, 4], "inverseBindMatrices": ibm, "skeleton": 1}],
         "meshes": [{"name": "Body", "primitives": [{
             "attributes": {"POSITION": pos, "NORMAL": nor, "TEXCOORD_0": uv, "JOINTS_0": jnt, "WEIGHTS_0": wgt},
-            "indices": idx, "material": 0}]}],
+            "indices": idx, "material": 0}]},
+                   {"name": "Blade", "primitives": [{"attributes": {"POSITION": blade}}]}],
         "materials": [{"name": "Skin", "pbrMetallicRoughness": {"baseColorFactor": [1, 0.5, 0.25, 1],
                                                                 "baseColorTexture": {"index": 0}}}],
         "textures": [{"source": 0, "sampler": 0}],

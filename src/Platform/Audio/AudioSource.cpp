@@ -12,10 +12,6 @@ M AudioSource::*Own(M AudioPlayback::*member)
 {
     return static_cast<M AudioSource::*>(member);
 }
-void (AudioSource::*Own(void (AudioPlayback::*operation)()))()
-{
-    return static_cast<void (AudioSource::*)()>(operation);
-}
 
 } // namespace
 
@@ -35,10 +31,10 @@ void AudioSource::Describe(Reflect::Fields<AudioSource>& f)
     f.Base<Component>()("clip", Own(&AudioPlayback::clip))("playOnAwake", &AudioSource::playOnAwake)(
         "loop", Own(&AudioPlayback::loop))("volume", Own(&AudioPlayback::volume))("pitch", Own(&AudioPlayback::pitch))(
         "mute", Own(&AudioPlayback::mute));
-    f.Op("Play", Own(&AudioPlayback::Play))
-        .Op("Pause", Own(&AudioPlayback::Pause))
-        .Op("UnPause", Own(&AudioPlayback::UnPause))
-        .Op("Stop", Own(&AudioPlayback::Stop));
+    f.Op("Play", &AudioSource::Play)
+        .Op("Pause", &AudioSource::Pause)
+        .Op("UnPause", &AudioSource::UnPause)
+        .Op("Stop", &AudioSource::Stop);
 }
 
 void AudioDriver::BeginFrame()

@@ -15,6 +15,12 @@ public:
     // Plays the clip each time the component becomes active and enabled.
     bool playOnAwake = false;
 
+    // The operations interface events can name (those of AudioPlayback).
+    void Play() { AudioPlayback::Play(); }
+    void Pause() { AudioPlayback::Pause(); }
+    void UnPause() { AudioPlayback::UnPause(); }
+    void Stop() { AudioPlayback::Stop(); }
+
     // Becoming active plays when playOnAwake is set; becoming inactive or disabled stops.
     void OnEnable() override;
     void OnDisable() override;

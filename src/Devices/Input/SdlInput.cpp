@@ -467,6 +467,12 @@ void SdlInput::InjectTouchUp(int id)
     Post(Kind::TouchUp, [id](InputEvent& ev) { ev.id = id; });
 }
 
+void SdlInput::InjectTap(glm::vec2 pixel, int id)
+{
+    InjectTouchDown(id, pixel);
+    InjectTouchUp(id);
+}
+
 bool SdlInput::InjectKey(const std::string& name, bool down)
 {
     const KeyCode key = Input::KeyFromName(name);

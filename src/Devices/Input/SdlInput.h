@@ -39,6 +39,8 @@ public:
     // Finger `id` goes down at `pixel`, or moves there when it is down.
     void InjectTouchDown(int id, glm::vec2 pixel);
     void InjectTouchUp(int id);
+    // A finger down and up within one frame at `pixel`: it is seen as Began, then Ended the next frame.
+    void InjectTap(glm::vec2 pixel, int id = 100);
     // A key by name ("Space", "LeftArrow", "A"); false when no key has that name.
     bool InjectKey(const std::string& name, bool down);
     void InjectText(const std::string& text);

@@ -16,8 +16,9 @@ struct AudioState
 
 AudioState& A()
 {
-    static AudioState state;
-    return state;
+    // Never destroyed: sources in scenes that outlive static destruction still unregister safely.
+    static AudioState* state = new AudioState;
+    return *state;
 }
 
 float Clamp01(float v)

@@ -1,6 +1,7 @@
 #include "Platform/Storage/StoredSettings.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -109,26 +110,27 @@ std::string Parse(const std::string& text, std::map<std::string, Value, std::les
     return {};
 }
 
-// Moves a damaged file out of the way under a name that is not taken yet.
+// Moves a damaged file out of the way under a name that is not taken yet; never replaces a file.
 void SetAside(const std::filesystem::path& file, const std::string& problem)
 {
-    std::error_code error;
     for (int n = 1; n < 10000; ++n) {
         std::filesystem::path aside = file;
         aside += ".damaged-" + std::to_string(n);
-        if (std::filesystem::exists(aside, error))
-            continue;
-        // link + unlink instead of rename: rename would replace a file that appeared in between.
-        if (::link(file.c_str(), aside.c_str()) == 0) {
-            ::unlink(file.c_str());
+        int moved = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without an exclusive rename: a new link fails as well when the name is taken.
+            moved = ::link(file.c_str(), aside.c_str());
+            if (moved == 0)
+                ::unlink(file.c_str());
+        }
+        if (moved == 0) {
             Log::Error("The stored settings in {} are damaged ({}); the file was set aside as {} and the settings "
                        "start empty",
                        file.string(), problem, aside.filename().string());
             return;
         }
-        if (errno == EEXIST)
-            continue;
-        break;
+        if (errno != EEXIST)
+            break;
     }
     Log::Error("The stored settings in {} are damaged ({}) and could not be set aside: {}", file.string(), problem,
                ErrorText(errno));

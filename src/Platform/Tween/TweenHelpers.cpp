@@ -80,6 +80,22 @@ Tween TweenHelpers::Rotate(Transform& transform, glm::vec3 endDegrees, float dur
         .SetAliveCheck([ref] { return static_cast<bool>(ref); });
 }
 
+int TweenHelpers::Rewind(SceneObject& object, bool includeDelay)
+{
+    int count = Tweens::Rewind(&object, includeDelay);
+    for (const auto& component : object.Components())
+        count += Tweens::Rewind(component.get(), includeDelay);
+    return count;
+}
+
+int TweenHelpers::Kill(SceneObject& object, bool complete)
+{
+    int count = Tweens::Kill(&object, complete);
+    for (const auto& component : object.Components())
+        count += Tweens::Kill(component.get(), complete);
+    return count;
+}
+
 Tween TweenHelpers::AnchorPos(RectTransform& rect, glm::vec2 end, float duration)
 {
     return On(

@@ -54,6 +54,10 @@ public:
             .SetAliveCheck([ref] { return static_cast<bool>(ref); });
     }
 
+    // Rewinds / kills the animations of an object: those of its components and of the object itself.
+    static int Rewind(SceneObject& object, bool includeDelay = true);
+    static int Kill(SceneObject& object, bool complete = false);
+
     // The end angles actually animated to from `start` (degrees).
     static glm::vec3 RotationEnd(glm::vec3 start, glm::vec3 end, RotateMode mode);
 };

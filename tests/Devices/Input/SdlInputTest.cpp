@@ -103,8 +103,7 @@ TEST_F(SdlInputTest, KeysMouseAndFingersBecomeInputWithTheOriginAtTheBottomLeft)
 
 TEST_F(SdlInputTest, InjectedTapsKeysAndTextArriveLikeRealOnes)
 {
-    input->InjectTouchDown(100, {400, 100});
-    input->InjectTouchUp(100);
+    input->InjectTap({400, 100});
     EXPECT_TRUE(input->InjectKey("Space", true));
     EXPECT_TRUE(input->InjectKey("mouse1", true));
     EXPECT_FALSE(input->InjectKey("NoSuchKey", true));
@@ -117,6 +116,16 @@ TEST_F(SdlInputTest, InjectedTapsKeysAndTextArriveLikeRealOnes)
     EXPECT_TRUE(Input::GetKey(KeyCode::Space));
     EXPECT_TRUE(Input::GetMouseButton(1));
     EXPECT_EQ(Input::inputString(), "abc");
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    input->InjectTouchDown(3, {10, 20}); // a finger held, then moved and lifted
+    Frame();
+    input->InjectTouchDown(3, {30, 20});
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(20, 0));
+    input->InjectTouchUp(3);
     Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     input->InjectKey("Space", false);

@@ -47,7 +47,8 @@ TEST_F(TweenHelpersTest, APressShrinksTheButtonAndJumpsBack)
 {
     Transform& button = SceneObject::Create("Button").transform();
     button.localScale = glm::vec3(1.2f);
-    TweenHelpers::Scale(button, glm::vec3(0.8f), 0.1f).OnComplete([&] { Tweens::Rewind(&button); });
+    // The press effect rewinds the animations of the whole object, as a template binds it.
+    TweenHelpers::Scale(button, glm::vec3(0.8f), 0.1f).OnComplete([&] { TweenHelpers::Rewind(button.gameObject()); });
     Ticks(1);
     EXPECT_EQ(button.localScale, glm::vec3(1.2f)); // rewound as it completed
     EXPECT_FALSE(Tweens::IsTweening(&button));
@@ -57,6 +58,8 @@ TEST_F(TweenHelpersTest, APressShrinksTheButtonAndJumpsBack)
     EXPECT_NEAR(button.localScale.x, 1.6f, 1e-4f);
     EXPECT_EQ(Tweens::Rewind(&button), 1);
     EXPECT_NEAR(button.localScale.x, 1.2f, 1e-5f);
+    EXPECT_EQ(TweenHelpers::Kill(button.gameObject()), 1);
+    EXPECT_FALSE(Tweens::IsTweening(&button));
 }
 
 TEST_F(TweenHelpersTest, RotationsTakeTheShortWayOrTheWholeTurn)

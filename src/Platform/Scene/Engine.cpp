@@ -22,11 +22,6 @@ constexpr double Slack = 1e-9;
 
 double accumulator = 0.0;
 
-bool Steps(const Component& c)
-{
-    return c.isActiveAndEnabled();
-}
-
 template <class F>
 void ForEachStepping(const char* what, F&& step)
 {
@@ -34,7 +29,7 @@ void ForEachStepping(const char* what, F&& step)
     const size_t count = w.components.size(); // those added during the pass wait for the next one
     for (size_t i = 0; i < count; ++i) {
         Component* c = w.components[i];
-        if (!c->IsDestroyed() && Steps(*c) && c->gameObject().scene())
+        if (World::Steps(*c))
             World::Guard(*c, what, [&] { step(*c); });
     }
 }
@@ -167,6 +162,11 @@ void Engine::Reset()
 }
 
 // ---- Start ----------------------------------------------------------------------------------------------------
+
+bool World::Steps(const Component& c)
+{
+    return c.started && c.enabledCalled && !c.IsDestroyed() && c.owner->scene() && c.isActiveAndEnabled();
+}
 
 void World::StartPending()
 {

@@ -466,8 +466,7 @@ void World::FreeDoomed()
                     inner = marked.count(&t->gameObject()) > 0;
                 if (!inner)
                     trees.push_back(so);
-            } else {
-                auto* c = static_cast<Component*>(o);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
                 bool ownerDoomed = false;
                 for (Transform* t = &c->owner->transform(); t && !ownerDoomed; t = t->parentTransform)
                     ownerDoomed = marked.count(&t->gameObject()) > 0;

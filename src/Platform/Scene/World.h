@@ -105,6 +105,8 @@ struct World
     static std::unique_ptr<Component> CreateComponent(const Reflect::TypeInfo& type);
 
     // ---- frame phases ----
+    // Whether a component takes part in the steps: started, enabled and active.
+    static bool Steps(const Component& component);
     static void StartPending();
     static void RunInvocations();
     static void RunRoutines();

@@ -38,6 +38,33 @@ TEST_F(Lifecycle, CallbacksRunInCreationOrderFromAwakeToDestroy)
     EXPECT_EQ(Lines(), (Strings{"a:OnDisable", "a:OnDestroy", "b:OnDestroy"})) << "b was already disabled";
 }
 
+// Enables its target from inside its own Update.
+class Enabler : public Component
+{
+    VELLMOR_COMPONENT(Enabler)
+public:
+    Ref<Probe> target;
+    void Update() override
+    {
+        if (target)
+            target->SetEnabled(true);
+    }
+    static void Describe(Reflect::Fields<Enabler>& f) { f.Base<Component>(); }
+};
+
+TEST_F(Lifecycle, AComponentEnabledDuringAStepStartsBeforeItsOwnFirstStep)
+{
+    Enabler& enabler = SceneObject::Create("enabler").AddComponent<Enabler>();
+    Probe& later = MakeProbe("later");
+    later.logSteps = true;
+    later.SetEnabled(false);
+    enabler.target = &later;
+    SceneTest::Journal().clear();
+    Engine::Tick();
+    EXPECT_EQ(Lines(), (Strings{"later:OnEnable", "later:Start", "later:LateUpdate", "later:OnGUI"}))
+        << "enabled in the middle of the Update pass, after its own turn would have come";
+}
+
 TEST_F(Lifecycle, AnObjectMadeHiddenWakesWhenFirstShownAndChildrenFollowTheirParent)
 {
     SceneObject& parent = SceneObject::Create("parent");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Log/Log.h"
 #include "Platform/Scene/MathFields.h"
 #include "Platform/Ui/Gui.h"
 #include "Platform/Ui/Layout.h"
@@ -46,6 +47,8 @@ Canvas* Canvas::rootCanvas()
 
 void Canvas::OnEnable()
 {
+    if (!gameObject().rectTransform())
+        Log::Error("The canvas {} has no RectTransform: nothing under it is laid out or drawn", gameObject().name);
     enableOrder = nextEnableOrder++;
     Registered().push_back(this);
 }

@@ -217,8 +217,9 @@ public:
     // Whether any pointer is over an interface element now.
     bool IsPointerOverGameObject(int pointerId = UiPointer::mouseId) const;
 
-    // Handles one frame of input: layout, pointers, then navigation. Update calls it with UiFrameInput::current; an
-    // EventSystem that is disabled (as during screen fades) does nothing.
+    // Handles one frame of input: layout, pointers, then navigation. Update calls it with UiFrameInput::current, once
+    // for each input given with UiFrameInput::NextFrame; an EventSystem that is disabled (as during screen fades)
+    // does nothing, and pointers held when it is switched off are let go.
     void Process(const UiFrameInput& input);
 
     void OnEnable() override;

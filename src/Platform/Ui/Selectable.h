@@ -55,7 +55,8 @@ public:
     Ref<Graphic> targetGraphic; // tinted by state; the Graphic on this object when unset
     bool interactable = true;
 
-    // Every selectable that is active and enabled, in the order they became so.
+    // Every selectable that is active and enabled, in the order they became so. Their world positions are those of
+    // the last layout: after building a tree, Canvas::UpdateAllLayouts() brings them up to date.
     static const std::vector<Selectable*>& allSelectables();
 
     // Interactable itself and under canvas groups that allow interaction.

@@ -52,6 +52,8 @@ void main()
     float len = length(screenNormal);
     if (len > 1e-6)
         gl_Position.xy += screenNormal / len * (uOutlineWidth * 2.0 / uViewportSize) * gl_Position.w;
+    // A little behind the surface, so that a thin or flat one is not striped by its own hull.
+    gl_Position.z += 0.0004 * gl_Position.w;
 #endif
 }
 )";

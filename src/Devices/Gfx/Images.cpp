@@ -17,6 +17,8 @@
 #include "Devices/Gfx/GlRenderer.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Reflect/Json.h"
+#include "Platform/Render/RenderTexture.h"
 
 namespace Devices {
 
@@ -37,12 +39,35 @@ std::shared_ptr<PixelTexture> LoadPixelTexture(const std::filesystem::path& full
     return texture;
 }
 
+namespace {
+
+std::shared_ptr<RenderTexture> LoadRenderTexture(const AssetDatabase& database, const std::string& path)
+{
+    auto texture = std::make_shared<RenderTexture>();
+    Reflect::ReadJsonText(*texture, database.ReadText(path), {path});
+    texture->path = path;
+    if (texture->width <= 0 || texture->height <= 0 || texture->width > 8192 || texture->height > 8192)
+        throw Reflect::LoadError(
+            path, "",
+            fmt::format("expected a size of 1 to 8192 pixels a side, found {} x {}", texture->width, texture->height));
+    return texture;
+}
+
+} // namespace
+
 void RegisterTextureLoaders(AssetDatabase& database)
 {
-    auto texture = [](const std::filesystem::path& full, const std::string& path) -> std::shared_ptr<void> {
-        return std::static_pointer_cast<Texture>(LoadPixelTexture(full, path));
-    };
-    database.RegisterLoader(Reflect::TypeOf<Texture>(), texture);
+    AssetDatabase* db = &database;
+    database.RegisterLoader(Reflect::TypeOf<Texture>(),
+                            [db](const std::filesystem::path& full, const std::string& path) -> std::shared_ptr<void> {
+                                if (full.extension() == ".json")
+                                    return std::static_pointer_cast<Texture>(LoadRenderTexture(*db, path));
+                                return std::static_pointer_cast<Texture>(LoadPixelTexture(full, path));
+                            });
+    database.RegisterLoader(Reflect::TypeOf<RenderTexture>(),
+                            [db](const std::filesystem::path&, const std::string& path) -> std::shared_ptr<void> {
+                                return LoadRenderTexture(*db, path);
+                            });
     database.RegisterLoader(Reflect::TypeOf<PixelTexture>(),
                             [](const std::filesystem::path& full, const std::string& path) -> std::shared_ptr<void> {
                                 return LoadPixelTexture(full, path);

@@ -5,8 +5,40 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <string>
 
 #include "Platform/Log/Log.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+// Mesa's EGL and software GL keep a few blocks of their one-time set-up for as long as the program runs. The leak
+// checker can name (and so pass over) them only while their libraries stay mapped: PinGlLibraries keeps them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libEGL_mesa.so\nleak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libglapi.so\n";
+}
+
+namespace {
+void PinGlLibraries()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            for (const char* part : {"libEGL_mesa.so", "_dri.so", "libgallium", "libLLVM", "libglapi.so"})
+                if (name.find(part) != std::string::npos)
+                    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+} // namespace
+#else
+namespace {
+void PinGlLibraries() {}
+} // namespace
+#endif
 
 namespace Devices {
 
@@ -16,6 +48,14 @@ namespace {
 bool InvisibleDriver(const char* driver)
 {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Closes SDL's video; when nothing else of SDL is open any more, SDL itself, so that it keeps nothing behind.
+void CloseVideo()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
 }
 
 } // namespace
@@ -28,6 +68,7 @@ Window::Window(const Options& options) : headless(options.headless), size(option
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
+        CloseVideo();
         throw WindowError(headless ? fmt::format("The offscreen video driver could not start: {}", reason)
                                    : fmt::format("No display is available ({}). Run with --headless to play "
                                                  "without a window.",
@@ -35,7 +76,7 @@ Window::Window(const Options& options) : headless(options.headless), size(option
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!headless && InvisibleDriver(driver)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        CloseVideo();
         throw WindowError(fmt::format("No display is available (only the '{}' video driver started). Run with "
                                       "--headless to play without a window.",
                                       driver));
@@ -58,23 +99,24 @@ Window::Window(const Options& options) : headless(options.headless), size(option
                               options.height, flags);
     if (!window) {
         const std::string reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        CloseVideo();
         throw WindowError(fmt::format("The window could not be made: {}", reason));
     }
     context = SDL_GL_CreateContext(window);
     if (!context) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        CloseVideo();
         throw WindowError(fmt::format("No OpenGL ES 3.0 context could be made: {}", reason));
     }
     SDL_GL_MakeCurrent(window, context);
+    PinGlLibraries();
     int major = 0;
     SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
     if (major < 3) {
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        CloseVideo();
         throw WindowError(fmt::format("OpenGL ES 3.0 is needed; the device gives {}.", major));
     }
     // A window that nobody sees must not wait for a screen refresh.
@@ -89,7 +131,7 @@ Window::~Window()
         SDL_GL_DeleteContext(context);
     if (window)
         SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CloseVideo();
 }
 
 glm::ivec2 Window::DrawableSize() const

@@ -132,6 +132,22 @@ TEST_F(GfxTest, PicturesLoadAsTexturesAndSpritesAndScreenshotsRoundTrip)
     auto sprite = sprites.Load<Sprite>("ui/checker.png");
     EXPECT_EQ(sprite->rect, glm::vec4(0, 0, 4, 2));
     EXPECT_EQ(sprite->texture->width, 4);
+    // A preview texture named by its size file, shared by the camera and the image that shows it.
+    {
+        std::ofstream(root / "ui/preview.json") << R"({"width": 96, "height": 64})";
+    }
+    {
+        std::ofstream(root / "ui/empty.json") << R"({"width": 0, "height": 64})";
+    }
+    auto preview = db.Load<RenderTexture>("ui/preview.json");
+    EXPECT_EQ(preview->width, 96);
+    EXPECT_EQ(preview->height, 64);
+    EXPECT_EQ(db.Load<Texture>("ui/preview.json"), preview) << "the image showing it gets the same texture";
+    AssetDatabase shown(root);
+    Devices::RegisterTextureLoaders(shown);
+    EXPECT_TRUE(std::dynamic_pointer_cast<RenderTexture>(shown.Load<Texture>("ui/preview.json")))
+        << "named as a plain texture, the size file still makes a render texture";
+    EXPECT_THROW(db.Load<RenderTexture>("ui/empty.json"), Reflect::LoadError);
     try {
         db.Load<Texture>("ui/broken.png");
         ADD_FAILURE() << "a broken picture loaded";

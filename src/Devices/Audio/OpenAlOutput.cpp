@@ -6,6 +6,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -35,7 +36,32 @@ struct DecodedSound
     }
 };
 
+// A long sound played from its file: a ring of small buffers that Update refills as the device plays them.
+struct OpenAlOutput::Stream
+{
+    SNDFILE* file = nullptr;
+    SF_INFO info{};
+    std::string path;
+    ALuint source = 0;
+    std::array<ALuint, 4> buffers{};
+    bool loop = false;
+    bool paused = false;
+    bool exhausted = false; // the file ran out and does not loop
+    std::vector<int16_t> scratch;
+    std::vector<int16_t> mono;
+
+    ~Stream()
+    {
+        if (file)
+            sf_close(file);
+    }
+};
+
+float OpenAlOutput::streamSeconds = 10.0f;
+
 namespace {
+
+constexpr sf_count_t ChunkFrames = 8192; // a fifth of a second at 44.1 kHz; four of them are queued
 
 bool Decode(DecodedSound& sound)
 {
@@ -140,6 +166,8 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int frequency)
 OpenAlOutput::~OpenAlOutput()
 {
     alcMakeContextCurrent(context);
+    while (!streams.empty())
+        Stop(streams.begin()->first);
     for (const auto& [voice, source] : sources) {
         alSourceStop(source);
         alDeleteSources(1, &source);
@@ -219,6 +247,34 @@ unsigned OpenAlOutput::SourceOf(Voice voice) const
 Platform::AudioOutput::Voice OpenAlOutput::Start(const Platform::AudioClip& clip, float offset, bool loop, float gain,
                                                  float pitch)
 {
+    auto sound = std::static_pointer_cast<DecodedSound>(clip.deviceData);
+    if (sound && !sound->decoded && clip.length > streamSeconds) {
+        auto stream = std::make_unique<Stream>();
+        stream->path = clip.path;
+        stream->file = sf_open(sound->file.c_str(), SFM_READ, &stream->info);
+        if (!stream->file || stream->info.channels < 1) {
+            Log::Error("The sound {} can't be streamed: {}", clip.path, sf_strerror(stream->file));
+            return 0;
+        }
+        alGetError();
+        alGenSources(1, &stream->source);
+        if (alGetError() != AL_NO_ERROR)
+            return 0;
+        alGenBuffers(static_cast<ALsizei>(stream->buffers.size()), stream->buffers.data());
+        alSourcei(stream->source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(stream->source, AL_POSITION, 0, 0, 0);
+        alSourcei(stream->source, AL_LOOPING, AL_FALSE); // the stream loops by reading its file again
+        alSourcef(stream->source, AL_GAIN, gain);
+        alSourcef(stream->source, AL_PITCH, std::max(pitch, 0.001f));
+        stream->loop = loop;
+        StartStream(*stream, offset);
+        const Voice voice = nextVoice++;
+        if (nextVoice == 0)
+            nextVoice = 1;
+        sources[voice] = stream->source;
+        streams[voice] = std::move(stream);
+        return voice;
+    }
     const ALuint buffer = BufferOf(clip);
     if (!buffer)
         return 0;
@@ -256,12 +312,22 @@ void OpenAlOutput::SetPitch(Voice voice, float pitch)
 
 void OpenAlOutput::SetLoop(Voice voice, bool loop)
 {
+    if (auto it = streams.find(voice); it != streams.end()) {
+        it->second->loop = loop;
+        if (loop && it->second->exhausted) { // it had read its end: read on from the start
+            it->second->exhausted = false;
+            sf_seek(it->second->file, 0, SEEK_SET);
+        }
+        return;
+    }
     if (ALuint s = SourceOf(voice))
         alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void OpenAlOutput::Pause(Voice voice)
 {
+    if (auto it = streams.find(voice); it != streams.end())
+        it->second->paused = true;
     if (ALuint s = SourceOf(voice))
         alSourcePause(s);
 }
@@ -269,15 +335,28 @@ void OpenAlOutput::Pause(Voice voice)
 void OpenAlOutput::Resume(Voice voice)
 {
     ALuint s = SourceOf(voice);
+    if (!s)
+        return;
     ALint state = 0;
-    if (s)
-        alGetSourcei(s, AL_SOURCE_STATE, &state);
+    alGetSourcei(s, AL_SOURCE_STATE, &state);
+    if (auto it = streams.find(voice); it != streams.end()) {
+        it->second->paused = false;
+        ALint queued = 0;
+        alGetSourcei(s, AL_BUFFERS_QUEUED, &queued);
+        if (state != AL_PLAYING && queued > 0)
+            alSourcePlay(s);
+        return;
+    }
     if (state == AL_PAUSED)
         alSourcePlay(s);
 }
 
 void OpenAlOutput::Seek(Voice voice, float offset)
 {
+    if (auto it = streams.find(voice); it != streams.end()) {
+        Rewind(*it->second, offset);
+        return;
+    }
     if (ALuint s = SourceOf(voice))
         alSourcef(s, AL_SEC_OFFSET, std::max(0.0f, offset));
 }
@@ -288,6 +367,11 @@ void OpenAlOutput::Stop(Voice voice)
     if (it == sources.end())
         return;
     alSourceStop(it->second);
+    if (auto stream = streams.find(voice); stream != streams.end()) {
+        alSourcei(it->second, AL_BUFFER, 0);
+        alDeleteBuffers(static_cast<ALsizei>(stream->second->buffers.size()), stream->second->buffers.data());
+        streams.erase(stream);
+    }
     alDeleteSources(1, &it->second);
     sources.erase(it);
 }
@@ -295,6 +379,87 @@ void OpenAlOutput::Stop(Voice voice)
 void OpenAlOutput::SetMasterGain(float gain)
 {
     alListenerf(AL_GAIN, gain);
+}
+
+bool OpenAlOutput::Refill(Stream& stream, unsigned buffer)
+{
+    const int channels = stream.info.channels;
+    stream.scratch.resize(static_cast<size_t>(ChunkFrames) * static_cast<size_t>(channels));
+    sf_count_t got = 0;
+    for (int pass = 0; pass < 2 && got < ChunkFrames; ++pass) {
+        const sf_count_t read = sf_readf_short(stream.file, stream.scratch.data() + got * channels, ChunkFrames - got);
+        got += std::max<sf_count_t>(0, read);
+        if (got < ChunkFrames && stream.loop)
+            sf_seek(stream.file, 0, SEEK_SET); // the end of the file: go on from its start
+        else
+            break;
+    }
+    if (got == 0) {
+        stream.exhausted = !stream.loop;
+        return false;
+    }
+    const int16_t* data = stream.scratch.data();
+    int outChannels = channels;
+    if (channels > 2) {
+        stream.mono.resize(static_cast<size_t>(got));
+        for (sf_count_t f = 0; f < got; ++f) {
+            int sum = 0;
+            for (int c = 0; c < channels; ++c)
+                sum += stream.scratch[static_cast<size_t>(f * channels + c)];
+            stream.mono[static_cast<size_t>(f)] = static_cast<int16_t>(sum / channels);
+        }
+        data = stream.mono.data();
+        outChannels = 1;
+    }
+    alBufferData(buffer, outChannels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data,
+                 static_cast<ALsizei>(got * outChannels * static_cast<sf_count_t>(sizeof(int16_t))),
+                 stream.info.samplerate);
+    return true;
+}
+
+bool OpenAlOutput::StartStream(Stream& stream, float offset)
+{
+    const auto frame = static_cast<sf_count_t>(std::max(0.0f, offset) * static_cast<float>(stream.info.samplerate));
+    sf_seek(stream.file, std::min(frame, stream.info.frames), SEEK_SET);
+    stream.exhausted = false;
+    int queued = 0;
+    for (ALuint buffer : stream.buffers) {
+        if (!Refill(stream, buffer))
+            break;
+        alSourceQueueBuffers(stream.source, 1, &buffer);
+        ++queued;
+    }
+    if (queued > 0 && !stream.paused)
+        alSourcePlay(stream.source);
+    return queued > 0;
+}
+
+void OpenAlOutput::Rewind(Stream& stream, float offset)
+{
+    alSourceStop(stream.source);
+    alSourcei(stream.source, AL_BUFFER, 0); // a stopped source gives back every queued buffer
+    StartStream(stream, offset);
+}
+
+void OpenAlOutput::Update()
+{
+    for (auto& [voice, stream] : streams) {
+        if (stream->paused)
+            continue;
+        ALint processed = 0;
+        alGetSourcei(stream->source, AL_BUFFERS_PROCESSED, &processed);
+        while (processed-- > 0) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(stream->source, 1, &buffer);
+            if (!stream->exhausted && Refill(*stream, buffer))
+                alSourceQueueBuffers(stream->source, 1, &buffer);
+        }
+        ALint state = 0, queued = 0;
+        alGetSourcei(stream->source, AL_SOURCE_STATE, &state);
+        alGetSourcei(stream->source, AL_BUFFERS_QUEUED, &queued);
+        if (state != AL_PLAYING && queued > 0) // it ran dry while the frame stalled
+            alSourcePlay(stream->source);
+    }
 }
 
 void RegisterAudioLoader(Platform::AssetDatabase& database)

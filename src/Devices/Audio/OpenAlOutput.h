@@ -1,6 +1,8 @@
 #pragma once
 // The sound device: OpenAL Soft renders the platform's audio sources, and libsndfile reads the sound files
-// (WAV, OGG, FLAC) for the AudioClip loader. Main thread only.
+// (WAV, OGG, FLAC) for the AudioClip loader. Short sounds are decoded whole when first played; long ones (music)
+// are streamed from their file in small buffers refilled once a frame, so starting a track neither stalls the
+// frame nor holds the whole track in memory. Main thread only.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -33,6 +35,8 @@ public:
     bool Render(float* out, int frames);
     // Voices now allocated on the device.
     size_t voiceCount() const { return sources.size(); }
+    // Of them, those streamed from their file.
+    size_t streamCount() const { return streams.size(); }
 
     Voice Start(const Platform::AudioClip& clip, float offset, bool loop, float gain, float pitch) override;
     void SetGain(Voice voice, float gain) override;
@@ -43,6 +47,11 @@ public:
     void Seek(Voice voice, float offset) override;
     void Stop(Voice voice) override;
     void SetMasterGain(float gain) override;
+    // Refills the buffers of streamed voices, and restarts one that ran dry during a stall.
+    void Update() override;
+
+    // Sounds longer than this many seconds are streamed.
+    static float streamSeconds;
 
     // The buffer of a decoded sound is made on first use and freed with the sound or with this output.
     void ForgetSound(DecodedSound& sound);
@@ -51,6 +60,11 @@ private:
     OpenAlOutput(ALCdevice_struct* device, ALCcontext_struct* context, bool loopback);
     unsigned BufferOf(const Platform::AudioClip& clip);
     unsigned SourceOf(Voice voice) const;
+    struct Stream;
+    bool StartStream(Stream& stream, float offset);
+    bool Refill(Stream& stream, unsigned buffer);
+    void Rewind(Stream& stream, float offset);
+    std::unordered_map<Voice, std::unique_ptr<Stream>> streams;
 
     ALCdevice_struct* device = nullptr;
     ALCcontext_struct* context = nullptr;

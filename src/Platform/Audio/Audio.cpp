@@ -244,6 +244,8 @@ void Audio::Step(float unscaledDeltaTime)
     const std::vector<AudioPlayback*> list = s.playbacks;
     for (AudioPlayback* p : list)
         p->Step(unscaledDeltaTime);
+    if (s.output)
+        s.output->Update();
 }
 
 void Audio::Reset()

@@ -25,6 +25,8 @@ public:
     virtual void Stop(Voice voice) = 0;
     // The listener's volume, 0..1, over every voice.
     virtual void SetMasterGain(float gain) = 0;
+    // Once a frame, after the sources were stepped (a device that streams long sounds refills here).
+    virtual void Update() {}
 };
 
 } // namespace Platform

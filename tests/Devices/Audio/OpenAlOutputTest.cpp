@@ -79,6 +79,7 @@ protected:
     void TearDown() override
     {
         Audio::Reset();
+        Devices::OpenAlOutput::streamSeconds = 10.0f;
         fs::remove_all(folder);
     }
     fs::path folder;
@@ -184,6 +185,57 @@ TEST_F(OpenAlOutputTest, OneShotsAddUp)
     Audio::Step(0.6f);
     EXPECT_EQ(fx.oneShotCount(), 0);
     EXPECT_EQ(device->voiceCount(), 0u);
+}
+
+// Plays and steps in turns of `seconds`, as frames do; the quietest turn tells whether the sound ever broke off.
+double QuietestTurn(Devices::OpenAlOutput& device, float seconds, int turns)
+{
+    double quietest = 1e9;
+    for (int i = 0; i < turns; ++i) {
+        quietest = std::min(quietest, Listen(device, seconds).rms);
+        Audio::Step(seconds);
+    }
+    return quietest;
+}
+
+TEST_F(OpenAlOutputTest, LongSoundsAreStreamedWithoutAGapAndLoopSeekAndPause)
+{
+    Devices::OpenAlOutput::streamSeconds = 0.3f; // the test tones count as long
+    AudioPlayback music;
+    music.clip = database.Load<AudioClip>("low.flac");
+    music.loop = true;
+    music.Play();
+    EXPECT_EQ(device->voiceCount(), 1u);
+    EXPECT_EQ(device->streamCount(), 1u);
+    // 2.5 s of a 1 s stereo file: it loops seamlessly, tone and level as decoded whole.
+    EXPECT_GT(QuietestTurn(*device, 0.05f, 50), 0.1);
+    EXPECT_NEAR(Listen(*device, 0.2f).hz, 220.5, 10.0);
+    Audio::Step(0.2f);
+    music.Pause();
+    Audio::Step(0.05f);
+    EXPECT_LT(Listen(*device, 0.5f).rms, 1e-4);
+    music.UnPause();
+    EXPECT_GT(QuietestTurn(*device, 0.05f, 10), 0.1);
+    music.SetTime(0.9f);
+    music.loop = false;
+    Audio::Step(0.01f);
+    EXPECT_GT(Listen(*device, 0.05f).rms, 0.1); // what is left after the seek
+    Listen(*device, 0.1f);
+    Audio::Step(0.15f);
+    EXPECT_LT(QuietestTurn(*device, 0.05f, 4), 1e-4); // and then its end
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_EQ(device->voiceCount(), 0u);
+
+    // A stall longer than the buffers: the sound comes back once frames run again.
+    AudioPlayback theme;
+    theme.clip = database.Load<AudioClip>("tone.wav");
+    theme.loop = true;
+    theme.Play();
+    Listen(*device, 1.5f); // no frame meanwhile
+    Audio::Step(1.5f);
+    Audio::Step(0.0f);
+    EXPECT_GT(Listen(*device, 0.05f).rms, 0.1);
+    EXPECT_NEAR(Listen(*device, 0.2f).hz, 441.0, 10.0);
 }
 
 TEST(OpenAlDeviceTest, NoSoundDeviceMeansSilenceAndOneWarning)

@@ -46,6 +46,19 @@ public:
         }
     }
 
+    // A const member function of `target`.
+    template <class T>
+    Delegate(const T* target, void (T::*function)(Args...) const) : call(&CallConstMember<T>)
+    {
+        static_assert(sizeof(function) <= sizeof(Storage));
+        std::memcpy(member.data(), &function, sizeof(function));
+        object = const_cast<T*>(target);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            handle = Detail::HandleOfObject(static_cast<const Object*>(target));
+            checked = true;
+        }
+    }
+
     // Whether it names something to call and, for an object target, that target is alive.
     bool IsAlive() const
     {
@@ -92,6 +105,14 @@ private:
         void (T::*function)(Args...);
         std::memcpy(&function, bytes, sizeof(function));
         (static_cast<T*>(target)->*function)(args...);
+    }
+
+    template <class T>
+    static void CallConstMember(void* target, const std::byte* bytes, Args... args)
+    {
+        void (T::*function)(Args...) const;
+        std::memcpy(&function, bytes, sizeof(function));
+        (static_cast<const T*>(target)->*function)(args...);
     }
 
     Caller call = nullptr;

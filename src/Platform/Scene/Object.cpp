@@ -1,6 +1,9 @@
 #include "Platform/Scene/Object.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "Platform/Log/Log.h"
@@ -59,7 +62,10 @@ Object* Resolve(uint64_t handle)
 
 void ThrowDead(const char* typeName)
 {
-    throw std::logic_error(std::string("use of a destroyed object through Ref<") + typeName + ">");
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeName, nullptr, nullptr, &status), std::free);
+    throw std::logic_error(std::string("use of a destroyed object through Ref<") +
+                           (status == 0 && name ? name.get() : typeName) + ">");
 }
 
 uint64_t HandleOfObject(const Object* object)

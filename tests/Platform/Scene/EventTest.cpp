@@ -29,6 +29,7 @@ struct Listener
         drop = add = nullptr;
     }
     void Other(int) { heard->push_back(name + "!"); }
+    void Look(int value) const { heard->push_back(name + " saw " + std::to_string(value)); }
 };
 
 Strings* freeHeard = nullptr;
@@ -74,11 +75,13 @@ TEST_F(Events, SubscriptionsCompareByTargetAndMemberAndDeadTargetsAreSkipped)
     event.Subscribe(&a, &Listener::Other);
     event.Subscribe(&a, &Listener::Hear);
     event += Delegate<int>(&FreeHandler);
+    const Listener& watcher = a;
+    event.Subscribe(Delegate<int>(&watcher, &Listener::Look));
     EXPECT_TRUE(event.Contains(Delegate<int>(&a, &Listener::Other)));
     EXPECT_TRUE(event.Unsubscribe(&a, &Listener::Hear)) << "removes one of the two";
     EXPECT_FALSE(Delegate<int>(&a, &Listener::Hear) == Delegate<int>(&a, &Listener::Other));
     event.Raise(1);
-    EXPECT_EQ(heard, (Strings{"a1", "a!", "free1"}));
+    EXPECT_EQ(heard, (Strings{"a1", "a!", "free1", "a saw 1"}));
 
     Probe& probe = MakeProbe("probe");
     Event<int> counts;

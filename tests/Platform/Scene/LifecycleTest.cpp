@@ -103,7 +103,12 @@ TEST_F(Lifecycle, DestroyKillsRefsAtOnceAndFreesAtTheEndOfTheFrame)
     EXPECT_FALSE(innerTransform);
     EXPECT_TRUE(inner.IsDestroyed());
     EXPECT_EQ(inner.label, "inner") << "the memory lives until the end of the frame";
-    EXPECT_THROW(innerRef->Press(), std::logic_error);
+    try {
+        innerRef->Press();
+        ADD_FAILURE() << "a dead Ref was used quietly";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "use of a destroyed object through Ref<SceneTest::Probe>");
+    }
     EXPECT_EQ(Find("root"), nullptr);
 
     Engine::Tick();

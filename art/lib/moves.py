@@ -1,0 +1,238 @@
+"""The basic moves as keyed poses, shaped by a fighter's STYLE (stance width, guard, timing, walking speeds).
+
+Clips are made in place: the game moves the fighter, so a walking clip's planted foot slides backwards under the
+body at exactly the fighter's walking speed (STYLE "walk_speed", units per second), which keeps it still on the
+ground once the game moves the body forwards at that speed.
+"""
+import math
+
+from pose import set_bones, with_changes
+
+# Fists: every finger curled, the thumb folded over them.
+FIST = {
+    "Index1": (0, 0, -85), "Index2": (0, 0, -95), "Fingers1": (0, 0, -85), "Fingers2": (0, 0, -95),
+    "Thumb1": (-20, 0, -30), "Thumb2": (0, 0, -40),
+}
+
+
+def fists(bones):
+    out = dict(bones)
+    for side in "LR":
+        for name, value in FIST.items():
+            out[f"{name}.{side}"] = value
+    return out
+
+
+def stance(s):
+    """The fighting stance: lead (left) foot forward, body turned side-on, hands up."""
+    turn = s["turn"]
+    bones = fists({
+        "Hips": (6, -turn, 0), "Spine": (6, -4, 0), "Chest": (4, -4, 0), "Neck": (-4, turn * 0.45, 0),
+        "Head": (-6, turn * 0.4, 0),
+        "Shoulder.L": (8, 0, -6), "Shoulder.R": (4, 0, -6),
+        "UpperArm.L": (s["guard_lead"], -20, -50), "LowerArm.L": (105, -10, 0), "Hand.L": (0, -30, 10),
+        "UpperArm.R": (s["guard_rear"], 10, -58), "LowerArm.R": (128, -10, 0), "Hand.R": (0, -30, 10),
+    })
+    w, d = s["stance_width"], s["stance_depth"]
+    return {
+        "hips": (0.02, 0.04, -s["crouch"]),
+        "bones": bones,
+        "feet": {"L": (w * 0.5, -d * 0.5, 0, -turn * 0.35, 0), "R": (-w * 0.5, d * 0.5, 0, -turn - 12, 8)},
+        "knees": {"L": (0.3, -1, 0), "R": (-0.5, -0.85, 0)},
+    }
+
+
+def idle(s):
+    """Breathing in the stance, with a small bounce of the knees."""
+    base = stance(s)
+    keys = []
+    n = 4
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        keys.append((s["idle_length"] * i / n, with_changes(
+            base, hips=(0.02, 0.04, -s["crouch"] - 0.05 * (1 - math.cos(a)) * 0.5 * s["bounce"]),
+            Chest=(1.5 * math.sin(a), 0, 0), Spine=(1.0 * math.sin(a), 0, 0),
+            Head=(-1.5 * math.sin(a), 0, 0),
+            UpperArm_L=(3 * math.sin(a), 0, 0), UpperArm_R=(-2 * math.sin(a + 1), 0, 0),
+            LowerArm_L=(-4 * math.sin(a), 0, 0)), "smooth"))
+    return keys, s["idle_length"], True, None
+
+
+def walk(s, direction):
+    """A stance walk (direction 1 forward, -1 back) as a function of time: each foot is planted for most of the
+    cycle and slides back under the body at the walking speed, then lifts and swings forward."""
+    base = stance(s)
+    speed = s["walk_speed"] if direction > 0 else s["back_speed"]
+    cycle = s["walk_cycle"] if direction > 0 else s["back_cycle"]
+    planted = 0.62
+    stride = speed * cycle * planted  # how far a planted foot travels under the body
+
+    def foot_at(phase, home):
+        """(y offset, lift, pitch) of a foot at a phase of the cycle (0: it lands, front-most)."""
+        x, y, lift, yaw, pitch = home
+        if phase < planted:
+            u = phase / planted
+            dy = stride * (u - 0.5)  # back under the body at the walking speed
+            heel = 14 * max(0.0, (u - 0.8) / 0.2)  # the heel peels off before the foot leaves
+            return (x, y + direction * dy, 0.0, yaw, max(pitch, heel))
+        u = (phase - planted) / (1 - planted)
+        swing = 0.5 - 0.5 * math.cos(math.pi * u)  # eases forward
+        dy = stride * (0.5 - swing)
+        return (x, y + direction * dy, s["step_lift"] * math.sin(math.pi * u), yaw,
+                14 * (1 - u) * (1 - u) + pitch * u)
+
+    def at(t):
+        phase = (t / cycle) % 1.0
+        a = 2 * math.pi * phase
+        lead = foot_at(phase if direction > 0 else (phase + 0.5) % 1.0, base["feet"]["L"])
+        rear = foot_at((phase + 0.5) % 1.0 if direction > 0 else phase, base["feet"]["R"])
+        bob = -0.06 * math.cos(2 * a)  # lowest as the weight passes between the feet
+        p = with_changes(base, hips=(0.02, 0.04, -s["crouch"] + bob),
+                         feet={"L": lead, "R": rear},
+                         Hips=(0, 5 * math.sin(a), 0), Chest=(0, -4 * math.sin(a), 0),
+                         Head=(0, -2 * math.sin(a), 0),
+                         UpperArm_L=(4 * math.sin(a), 0, 0), UpperArm_R=(-4 * math.sin(a), 0, 0),
+                         Spine=(3 * direction, 0, 0))
+        return p
+
+    return [], cycle, True, at
+
+
+def crouch(s):
+    base = stance(s)
+    low = with_changes(base, hips=(0.02, 0.2, -s["crouch"] - 1.05),
+                       Hips=(22, 0, 0), Spine=(10, 0, 0), Chest=(6, 0, 0), Neck=(-12, 0, 0), Head=(-16, 0, 0),
+                       UpperArm_L=(-10, 0, 8), UpperArm_R=(-8, 0, 6), LowerArm_L=(8, 0, 0))
+    low["feet"]["L"] = (0.42, -0.7, 0, -15, 0)
+    low["feet"]["R"] = (-0.45, 0.55, 0, -35, 22)
+    breathe = with_changes(low, hips=(0.02, 0.2, -s["crouch"] - 1.08), Chest=(2, 0, 0))
+    return [(0.0, low, "smooth"), (0.6, breathe, "smooth")], 1.2, True, None
+
+
+def jump_set(s):
+    """TakeOff (the dip before leaving the ground), JumpStraight (rising, tucked), FallStraight (legs reaching
+    down for the landing) and Landing (absorbing, back to the stance)."""
+    base = stance(s)
+    dip = with_changes(base, hips=(0.02, 0.1, -s["crouch"] - 0.55), Hips=(14, 0, 0), Spine=(8, 0, 0),
+                       UpperArm_L=(-20, 0, 10), UpperArm_R=(-20, 0, 10), Head=(-10, 0, 0))
+    dip["feet"]["R"] = (-0.42, 0.5, 0, -30, 12)
+    push = with_changes(base, hips=(0.02, 0.0, 0.15), Hips=(-4, 10, 0), Chest=(-6, 0, 0),
+                        UpperArm_L=(35, 0, 20), UpperArm_R=(30, 0, 20))
+    push["feet"]["L"] = (0.32, -0.45, 0.0, -12, 35)
+    push["feet"]["R"] = (-0.3, 0.35, 0.0, -30, 40)
+    takeoff = [(0.0, base, "smooth"), (0.1, dip, "out"), (0.2, push, "snap")]
+
+    def air(thigh_l, knee_l, thigh_r, knee_r, **more):
+        p = with_changes(base, hips=(0.02, 0.0, -s["crouch"]), **more)
+        p["feet"] = {}
+        p["bones"].update({"UpperLeg.L": (thigh_l, 0, 6), "LowerLeg.L": (knee_l, 0, 0),
+                           "UpperLeg.R": (thigh_r, 0, 6), "LowerLeg.R": (knee_r, 0, 0),
+                           "Foot.L": (-20, 0, 0), "Foot.R": (-25, 0, 0)})
+        return p
+
+    tuck = air(80, -115, 55, -120, Hips=(8, 10, 0), Spine=(10, 0, 0), Head=(-12, 0, 0),
+               UpperArm_L=(-10, 0, 0), UpperArm_R=(-10, 0, 0))
+    tuck_top = air(92, -125, 66, -128, Hips=(12, 10, 0), Spine=(12, 0, 0), Head=(-14, 0, 0),
+                   UpperArm_L=(-14, 0, 4), UpperArm_R=(-12, 0, 4))
+    rising = [(0.0, air(25, -35, 15, -45, Hips=(0, 10, 0)), "smooth"), (0.18, tuck, "out"),
+              (0.45, tuck_top, "smooth")]
+    reach = air(25, -30, 10, -38, Hips=(2, 4, 0), UpperArm_L=(10, 0, 15), UpperArm_R=(8, 0, 12))
+    falling = [(0.0, tuck_top, "smooth"), (0.3, reach, "smooth")]
+    land_low = with_changes(base, hips=(0.02, 0.15, -s["crouch"] - 0.7), Hips=(18, 0, 0), Spine=(10, 0, 0),
+                            Head=(-12, 0, 0), UpperArm_L=(-25, 0, 18), UpperArm_R=(-22, 0, 18))
+    landing = [(0.0, with_changes(base, hips=(0.02, 0.05, -s["crouch"] - 0.1)), "smooth"),
+               (0.08, land_low, "out"), (0.32, base, "smooth")]
+    return {"TakeOff": (takeoff, 0.2, False, None), "JumpStraight": (rising, 0.45, False, None),
+            "FallStraight": (falling, 0.3, False, None), "Landing": (landing, 0.32, False, None)}
+
+
+def jab(s, skeleton):
+    """The lead-hand jab: wind-up (a small dip and the shoulders coil), contact (the arm straight at the
+    opponent's chin, the lead shoulder and hips turned behind it, the rear heel off the ground), follow-through
+    (held a moment, then back along the same line to the guard). The arms are solved to reach their fists."""
+    base = stance(s)
+    t = s["jab_timing"]  # wind-up end, contact, hold end, recovered
+    lead, rear = base["feet"]["L"], base["feet"]["R"]
+    step = (lead[0], lead[1] - 0.28, 0, lead[3], 0)
+
+    def fists_from(p):
+        out = with_changes(p)
+        out["hands"] = {side: skeleton.arm_target(p, side) for side in "LR"}
+        return out
+
+    guard = fists_from(base)
+    coil = fists_from(with_changes(base, hips=(0.02, 0.1, -s["crouch"] - 0.06), Hips=(0, 6, 0), Chest=(0, 6, 0),
+                                   UpperArm_L=(-8, 0, 4), LowerArm_L=(10, 0, 0), Head=(-2, 0, 0)))
+    hit = with_changes(base, hips=(0.05, -0.22, -s["crouch"] - 0.08),
+                       Hips=(0, -14, 0), Spine=(4, -6, 0), Chest=(2, -16, 0), Neck=(0, 10, 0), Head=(2, 16, 0),
+                       Shoulder_L=(16, 0, 6), Shoulder_R=(-6, 0, 0))
+    hit["feet"]["L"] = step
+    hit["feet"]["R"] = (rear[0], rear[1], 0, rear[3] - 6, 24)
+    joints = skeleton.joint_positions(hit)
+    shoulder = joints["UpperArm.L"]
+    reach = (skeleton.head["Hand.L"] - skeleton.head["UpperArm.L"]).length * 0.97
+    aim_at = (-0.12, -1.0, -0.04)
+    norm = sum(a * a for a in aim_at) ** 0.5
+    fist = tuple(shoulder[i] + reach * aim_at[i] / norm for i in range(3))
+    rear_guard = skeleton.arm_target(hit, "R")
+    hit = with_changes(hit)
+    hit["hands"] = {"L": fist + (0.9, 0.3, -0.3), "R": rear_guard}
+    hit["bones"]["Hand.L"] = (0, -80, 0)
+    hold = with_changes(hit)
+    hold["hands"] = {"L": tuple(f + d for f, d in zip(fist, (0.0, 0.04, -0.03))) + (0.9, 0.3, -0.3),
+                     "R": rear_guard}
+    back = with_changes(base, hips=(0.03, -0.08, -s["crouch"] - 0.03), Hips=(0, -4, 0), Chest=(0, -4, 0))
+    back["feet"]["L"] = step  # the lead foot stays where it stepped
+    back = fists_from(back)
+    settled = with_changes(base)
+    settled["feet"]["L"] = step
+    settled = fists_from(settled)
+    keys = [(0.0, guard, "smooth"), (t[0], coil, "smooth"), (t[1], hit, "snap"), (t[2], hold, "linear"),
+            (t[3] * 0.7, back, "smooth"), (t[3], settled, "smooth")]
+    return keys, t[3], False, None
+
+
+def hit_high(s):
+    """Struck in the face: the head snaps back, the chest follows, the arms fly open, then the guard returns."""
+    base = stance(s)
+    snap = with_changes(base, hips=(0.02, 0.2, -s["crouch"] - 0.1),
+                        Hips=(-6, 6, 0), Spine=(-10, 4, 0), Chest=(-12, 6, 0), Neck=(-14, 0, 0),
+                        Head=(-22, 10, 8), UpperArm_L=(-30, 0, 20), UpperArm_R=(-25, 0, 18),
+                        LowerArm_L=(-40, 0, 0), LowerArm_R=(-30, 0, 0))
+    snap["feet"]["L"] = (0.3, -0.55, 0, -15, 12)
+    reel = with_changes(snap, hips=(0.02, 0.25, -s["crouch"] - 0.16), Head=(6, 0, -4), Neck=(4, 0, 0),
+                        Chest=(4, 0, 0))
+    keys = [(0.0, base, "smooth"), (0.07, snap, "snap"), (0.2, reel, "smooth"), (0.5, base, "smooth")]
+    return keys, 0.5, False, None
+
+
+def knockdown(s):
+    """A blow that takes the feet away: the head snaps back, the knees buckle, the body falls on its back and
+    bounces once, then lies still (GetHitHighKnockdown); FallDown is lying there."""
+    base = stance(s)
+    snap = with_changes(base, hips=(0.02, 0.3, -s["crouch"] - 0.1),
+                        Hips=(-10, 8, 0), Spine=(-12, 0, 0), Chest=(-14, 6, 0), Neck=(-16, 0, 0), Head=(-24, 10, 6),
+                        UpperArm_L=(-40, 0, 35), UpperArm_R=(-35, 0, 30), LowerArm_L=(-60, 0, 0),
+                        LowerArm_R=(-50, 0, 0))
+    buckle = with_changes(snap, hips=(0.02, 0.9, -1.1), Hips=(-28, 0, 0), Head=(10, 0, 0))
+    buckle["feet"]["L"] = (0.32, -0.5, 0.0, -10, 30)
+    buckle["feet"]["R"] = (-0.4, 0.4, 0.0, -20, 20)
+
+    def lying(height, head_lift):
+        p = set_bones(base, Hips=(-88, 6, 0), Spine=(6, 0, 0), Chest=(4, 0, 0), Neck=(head_lift, 0, 0),
+                      Head=(head_lift * 0.5, 12, 0),
+                      UpperArm_L=(-20, 0, 28), LowerArm_L=(12, 0, 0), UpperArm_R=(-30, 0, 16),
+                      LowerArm_R=(24, 0, 0), Hand_L=(0, 0, 0), Hand_R=(0, 0, 0))
+        p["hips"] = (0.02, 1.8, -2.62 + height)
+        p["feet"] = {"L": (0.4, -0.75, 0.02 + height * 0.4, -5, -70), "R": (-0.45, -0.25, 0.02 + height * 0.3, 10, -40)}
+        p["knees"] = {"L": (0, 0, 1), "R": (0.2, 0, 1)}
+        return p
+
+    down = lying(0.0, 4)
+    bounce = lying(0.18, 14)
+    keys = [(0.0, base, "smooth"), (0.08, snap, "snap"), (0.3, buckle, "smooth"), (0.6, down, "in"),
+            (0.7, bounce, "out"), (0.82, down, "in"), (1.3, lying(0.0, 0), "smooth")]
+    rest = lying(0.0, 0)
+    breathe = with_changes(rest, Chest=(-2, 0, 0))
+    return {"GetHitHighKnockdown": (keys, 1.3, False, None),
+            "FallDown": ([(0.0, rest, "smooth"), (1.0, breathe, "smooth")], 2.0, True, None)}

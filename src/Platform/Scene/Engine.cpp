@@ -36,9 +36,12 @@ void ForEachStepping(const char* what, F&& step)
 
 void ForEachListener(void (FrameListener::*phase)())
 {
+    // Those added during the phase wait for the next one; those removed during it are not called any more.
     const std::vector<FrameListener*> listeners = World::Get().listeners;
+    const std::vector<FrameListener*>& live = World::Get().listeners;
     for (FrameListener* l : listeners)
-        (l->*phase)();
+        if (std::find(live.begin(), live.end(), l) != live.end())
+            (l->*phase)();
 }
 
 void RunTimedDestroys()

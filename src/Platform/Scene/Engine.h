@@ -47,7 +47,8 @@ public:
     // Whether the application keeps running while it is in the background; the application reads it.
     static bool runInBackground;
 
-    // Listeners are called in the order they were added; the caller keeps them alive until removed.
+    // Listeners are called in the order they were added; the caller keeps them alive until removed. One added
+    // during a phase is first called in the next phase; one removed during a phase is not called any more.
     static void AddListener(FrameListener* listener);
     static void RemoveListener(FrameListener* listener);
 

@@ -237,6 +237,18 @@ TEST_F(Frames, DevicesPlugIntoTheFrame)
     seen.clear();
     Engine::Tick();
     EXPECT_TRUE(seen.empty());
+
+    // A listener that takes another out of the frame in the same phase.
+    struct Remover : FrameListener
+    {
+        FrameListener* other = nullptr;
+        void Render() override { Engine::RemoveListener(other); }
+    } remover;
+    remover.other = &recorder;
+    Engine::AddListener(&remover);
+    Engine::AddListener(&recorder);
+    Engine::Tick();
+    EXPECT_EQ(seen, (Strings{"begin"})) << "removed before its turn to render";
 }
 
 } // namespace

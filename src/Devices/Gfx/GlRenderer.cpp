@@ -138,6 +138,7 @@ void GlRenderer::WarmUp()
         glDrawArrays(GL_TRIANGLES, 0, 0);
     }
     glFinish();
+    Bind(*frameTarget);
 }
 
 // ---- surfaces -----------------------------------------------------------------------------------------------
@@ -344,6 +345,9 @@ void GlRenderer::EndFrame()
     }
     SweepResources();
     lastStats = stats;
+    // A fault of the drawing code shows here once a frame, not as a silently wrong picture.
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        Log::Error("Drawing the frame failed with GL error 0x{:04x}", error);
 }
 
 namespace {

@@ -97,7 +97,6 @@ void AddMeshes(CameraPass& pass, const LightingSetup& lighting)
         Bounds worldBounds;
         if (renderer->IsSkinned()) {
             auto& skinned = static_cast<SkinnedMeshRenderer&>(*renderer);
-            skinned.PrepareDraw();
             const bool posed = !skinned.skinMatrices.empty() && mesh->Skinned();
             draw.world = posed ? skinned.SkinSpaceMatrix() : skinned.transform().localToWorldMatrix();
             draw.skin = posed ? &skinned.skinMatrices : nullptr;
@@ -202,7 +201,10 @@ SceneFrame CollectScene(glm::ivec2 screen)
 {
     SceneFrame frame;
     frame.lighting = CollectLighting();
-    for (BillboardRenderer* renderer : ActiveList<BillboardRenderer>::All())
+    // Everything is posed before any placement is read: a renderer under a bone sees the bone where it is drawn.
+    for (MeshRenderer* renderer : std::vector<MeshRenderer*>(ActiveList<MeshRenderer>::All()))
+        renderer->PrepareDraw();
+    for (BillboardRenderer* renderer : std::vector<BillboardRenderer*>(ActiveList<BillboardRenderer>::All()))
         renderer->UpdateBillboards();
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),

@@ -81,7 +81,8 @@ struct SceneFrame
     std::vector<CameraPass> cameras; // by depth, lower first; equal depths in listing order
 };
 
-// Gathers the frame from the listed components for a screen of that size. Skinned renderers are posed here.
+// Gathers the frame from the listed components for a screen of that size. Every renderer is prepared first (skinned
+// ones pose their skeleton, once a frame), then every camera gathers what it sees.
 SceneFrame CollectScene(glm::ivec2 screen);
 // Whether world bounds are at least partly inside a view-projection frustum.
 bool InFrustum(const glm::mat4& viewProjection, const Bounds& worldBounds);

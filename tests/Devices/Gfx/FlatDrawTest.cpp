@@ -173,7 +173,6 @@ TEST_F(GfxTest, PicturesLoadAsTexturesAndSpritesAndScreenshotsRoundTrip)
     EXPECT_EQ(shot->rgba[4 * 1 + 1], 255) << "then green";
     EXPECT_EQ(shot->rgba[static_cast<size_t>(width) * 4 + 0], 0) << "second row starts black";
 
-    Log::Capture log;
     EXPECT_FALSE(renderer->SaveScreenshot(root / "ui/checker.png/inside-a-file.png"));
     EXPECT_TRUE(log.Contains("could not be written", Log::Level::Error));
 }

@@ -7,6 +7,7 @@
 
 #include "Devices/Gfx/GlRenderer.h"
 #include "Devices/Window/Window.h"
+#include "Platform/Log/Log.h"
 
 class GfxTest : public ::testing::Test
 {
@@ -19,6 +20,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_FALSE(log.Contains("GL error", Log::Level::Error)) << "the drawing code made a GL error";
         renderer.reset();
         window.reset();
     }
@@ -38,6 +40,7 @@ protected:
     }
     static int Luma(Rgba c) { return (c.r * 3 + c.g * 6 + c.b) / 10; }
 
+    Log::Capture log;
     int width = 320;
     int height = 180;
     std::unique_ptr<Devices::Window> window;

@@ -231,3 +231,100 @@ TEST_F(GfxTest, EveryPassCountsItsTrianglesWithinTheFrameBudget)
     std::printf("frame of %lld triangles at 1280 x 720: %.1f ms\n", static_cast<long long>(stats.triangles),
                 ms / frames);
 }
+
+TEST_F(GfxTest, BlendedSurfacesSpritesAndBillboardsDrawOverTheOpaqueOnes)
+{
+    SceneFrame frame;
+    frame.lighting = StageLighting();
+    frame.lighting.fog = false;
+    CameraPass pass = MakePass({width, height}, {0, 0, -10}, {0, 0, 0}, 60);
+    pass.backgroundColor = {0, 0, 0, 1};
+    Material red;
+    red.shading = Material::Shading::Unlit;
+    red.color = {1, 0, 0, 1};
+    Material glass = red;
+    glass.color = {0, 0, 1, 0.5f};
+    glass.renderMode = Material::RenderMode::Transparent;
+    Material holes = red;
+    holes.color = {0, 1, 0, 0.2f}; // below the cut-off: nothing drawn
+    holes.renderMode = Material::RenderMode::Cutout;
+    // A red wall, half covered by blue glass in front; a cut-out box in front of its right part.
+    pass.opaque = {Draw(Mesh::Box({8, 8, 0.1f}), red, glm::translate(glm::mat4(1), {0, 0, 2})),
+                   Draw(Mesh::Box({2, 2, 0.1f}), holes, glm::translate(glm::mat4(1), {2, 0, 0}))};
+    pass.blended = {Draw(Mesh::Box({2, 2, 0.1f}), glass, glm::translate(glm::mat4(1), {-2, 0, 0}))};
+    // A sprite quad with a 2 x 1 picture (white, then half-transparent green) and an additive soft dot.
+    auto picture = std::make_shared<PixelTexture>();
+    picture->width = 2;
+    picture->height = 1;
+    picture->rgba = {255, 255, 255, 255, 0, 255, 0, 128};
+    picture->nearestFilter = true;
+    picture->mipmaps = false;
+    QuadDraw sprite;
+    const glm::vec3 at{0, 2.5f, 0};
+    sprite.corners[0] = at + glm::vec3(-1, -0.5f, 0);
+    sprite.corners[1] = at + glm::vec3(-1, 0.5f, 0);
+    sprite.corners[2] = at + glm::vec3(1, 0.5f, 0);
+    sprite.corners[3] = at + glm::vec3(1, -0.5f, 0);
+    sprite.texture = picture;
+    QuadDraw dot;
+    const glm::vec3 spot{0, -2.5f, 0};
+    dot.corners[0] = spot + glm::vec3(-1, -1, 0);
+    dot.corners[1] = spot + glm::vec3(-1, 1, 0);
+    dot.corners[2] = spot + glm::vec3(1, 1, 0);
+    dot.corners[3] = spot + glm::vec3(1, -1, 0);
+    dot.dot = true;
+    dot.additive = true;
+    dot.color = {0, 1, 0, 1};
+    pass.quads = {sprite, dot};
+    frame.cameras = {pass};
+    renderer->BeginFrame();
+    renderer->DrawScene(frame);
+    renderer->EndFrame();
+    const CpuImage image = renderer->ReadFrame();
+    auto pixel = [&](glm::vec3 world) {
+        const glm::vec4 clip = pass.projection * pass.view * glm::vec4(world, 1);
+        return At(image, int((clip.x / clip.w * 0.5f + 0.5f) * width), int((0.5f - clip.y / clip.w * 0.5f) * height));
+    };
+    const Rgba behindGlass = pixel({-2, 0, 0}), cut = pixel({2, 0, 0});
+    EXPECT_NEAR(behindGlass.r, 128, 3) << "half of the red wall through the glass";
+    EXPECT_NEAR(behindGlass.b, 128, 3);
+    EXPECT_EQ(cut.r, 255) << "the cut-out box lets the wall show";
+    EXPECT_EQ(cut.g, 0);
+    const Rgba white = pixel(at + glm::vec3(-0.5f, 0, 0)), green = pixel(at + glm::vec3(0.5f, 0, 0));
+    EXPECT_EQ(white.g, 255) << "the sprite's left pixel";
+    EXPECT_EQ(white.b, 255);
+    EXPECT_NEAR(green.r, 128, 3) << "its right pixel half over the wall";
+    EXPECT_NEAR(green.g, 128, 3);
+    const Rgba centre = pixel(spot), rim = pixel(spot + glm::vec3(0.95f, 0, 0));
+    EXPECT_EQ(centre.r, 255) << "the dot adds to the wall";
+    EXPECT_GT(centre.g, 200);
+    EXPECT_LT(rim.g, 20) << "and fades out towards its edge";
+}
+
+TEST_F(GfxTest, PointLightBrightensWhatIsNearItUntilSwitchedOff)
+{
+    Material grey;
+    grey.color = {0.5f, 0.5f, 0.5f, 1};
+    grey.rimStrength = 0;
+    grey.specularStrength = 0;
+    auto picture = [&](bool lamp) {
+        SceneFrame frame;
+        frame.lighting.ambientSky = frame.lighting.ambientGround = {0.2f, 0.2f, 0.2f};
+        frame.lighting.hasPoint = lamp;
+        frame.lighting.pointPosition = {0, 0, -1};
+        frame.lighting.pointColor = {1, 0.5f, 0};
+        frame.lighting.pointRange = 4;
+        CameraPass pass = MakePass({width, height}, {0, 0, -10}, {0, 0, 0});
+        pass.opaque = {Draw(Mesh::Box({20, 20, 0.1f}), grey, glm::mat4(1))};
+        frame.cameras = {pass};
+        renderer->BeginFrame();
+        renderer->DrawScene(frame);
+        renderer->EndFrame();
+        return renderer->ReadFrame();
+    };
+    const CpuImage lit = picture(true), dark = picture(false);
+    const Rgba near = At(lit, width / 2, height / 2), off = At(dark, width / 2, height / 2);
+    EXPECT_GT(near.r, off.r + 60) << "orange light on the wall in front of the lamp";
+    EXPECT_GT(near.r, near.b + 60);
+    EXPECT_EQ(At(lit, 5, 5).r, At(dark, 5, 5).r) << "beyond its range the lamp adds nothing";
+}

@@ -34,6 +34,7 @@ TEST_F(GfxTest, HeadlessContextIsEs3AndFollowsResizes)
     EXPECT_EQ(renderer->ScreenSize(), glm::ivec2(width, height));
     window->Resize(200, 100);
     EXPECT_EQ(renderer->ScreenSize(), glm::ivec2(200, 100));
+    renderer->WarmUp(); // every program runs once; a GL error would show at the frame's end
     renderer->BeginFrame();
     renderer->EndFrame();
     const Platform::CpuImage image = renderer->ReadFrame();

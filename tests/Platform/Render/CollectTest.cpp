@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Platform/Assets/AssetDatabase.h"
+#include "Platform/Render/ModelDrawing.h"
 #include "Platform/Render/RenderFrame.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/SceneComponents.h"
@@ -241,6 +242,45 @@ TEST_F(Collect, RenderComponentsLoadFromTemplates)
     EXPECT_EQ(floor->MaterialFor(3).outlineWidth, 2.0f) << "the last material serves every sub-mesh";
     EXPECT_EQ(CollectScene(screen).lighting.fogEnd, 90.0f);
     AssetDatabase::Main().Clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ModelMaterials, BecomeToonMaterialsInPictureSpace)
+{
+    struct Case
+    {
+        ModelMaterial::AlphaMode mode;
+        Material::RenderMode expected;
+        float outline;
+    };
+    const Case cases[] = {
+        {ModelMaterial::AlphaMode::Opaque, Material::RenderMode::Opaque, 2.0f},
+        {ModelMaterial::AlphaMode::Mask, Material::RenderMode::Cutout, 2.0f},
+        {ModelMaterial::AlphaMode::Blend, Material::RenderMode::Transparent, 0.0f},
+    };
+    std::vector<std::shared_ptr<PixelTexture>> textures{std::make_shared<PixelTexture>()};
+    for (const Case& c : cases) {
+        ModelMaterial source;
+        source.baseColor = {0.214f, 1.0f, 0.0f, 0.5f}; // linear 0.214 is about 0.5 in picture space
+        source.baseColorTexture = 0;
+        source.alphaMode = c.mode;
+        source.alphaCutoff = 0.3f;
+        source.roughness = 0.5f;
+        const Material m = MaterialFromModel(source, textures);
+        EXPECT_EQ(m.renderMode, c.expected);
+        EXPECT_EQ(m.outlineWidth, c.outline) << "blended surfaces get no outline";
+        EXPECT_NEAR(m.color.r, 0.5f, 0.01f);
+        EXPECT_NEAR(m.color.g, 1.0f, 1e-5f);
+        EXPECT_EQ(m.color.a, 0.5f) << "alpha is not a colour: it stays linear";
+        EXPECT_EQ(m.alphaCutoff, 0.3f);
+        EXPECT_EQ(m.texture, textures[0]);
+    }
+    ModelMaterial missing;
+    missing.baseColorTexture = 3; // past the model's pictures
+    EXPECT_FALSE(MaterialFromModel(missing, textures).texture);
 }
 
 } // namespace

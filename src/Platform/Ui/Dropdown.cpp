@@ -52,54 +52,73 @@ void Dropdown::ClearOptions()
     RefreshShownValue();
 }
 
+namespace {
+
+constexpr float listInset = 6, listGap = 4, screenMargin = 8;
+
+RectTransform& Stretch(SceneObject& o)
+{
+    RectTransform& r = *o.rectTransform();
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+    return r;
+}
+
+} // namespace
+
 void Dropdown::Show()
 {
     if (!isActiveAndEnabled() || !IsInteractable() || IsExpanded() || options.empty())
         return;
     Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
     RectTransform* own = gameObject().rectTransform();
-    if (!canvas || !own)
+    RectTransform* root = canvas ? canvas->rootCanvas()->gameObject().rectTransform() : nullptr;
+    if (!root || !own)
         return;
-    canvas = canvas->rootCanvas();
-    RectTransform* root = canvas->gameObject().rectTransform();
-    if (!root)
-        return;
+    blocker = Ref<SceneObject>(&MakeBlocker(*root));
+    RectTransform& content = MakeList(*root, *own);
+    Selectable* current = MakeItems(content);
+    if (EventSystem* es = EventSystem::current(); es && current)
+        es->SetSelectedGameObject(&current->gameObject());
+}
 
-    // A clear blocker over the whole canvas closes the list when pressed outside it.
-    SceneObject& block = SceneObject::Create("Blocker", root, true);
-    RectTransform& blockRect = *block.rectTransform();
-    blockRect.anchorMin = {0, 0};
-    blockRect.anchorMax = {1, 1};
-    blockRect.sizeDelta = {0, 0};
+// A clear blocker over the whole canvas closes the list when pressed outside it.
+SceneObject& Dropdown::MakeBlocker(RectTransform& root)
+{
+    SceneObject& block = SceneObject::Create("Blocker", &root, true);
+    Stretch(block);
     block.AddComponent<Image>().color = {0, 0, 0, 0};
     Button& close = block.AddComponent<Button>();
     close.transition = SelectionTransition::None;
     close.navigation.mode = Navigation::Mode::None;
     close.onClick.AddListener(this, &Dropdown::Hide);
-    blocker = Ref<SceneObject>(&block);
+    return block;
+}
 
-    // The list hangs under the dropdown, in canvas units, as wide as it is.
-    const auto corners = RectLayout::WorldCorners(*own);
-    const glm::vec2 bottomLeft = RectLayout::WorldToLocal(*root, glm::vec2(corners[0]));
-    const glm::vec2 bottomRight = RectLayout::WorldToLocal(*root, glm::vec2(corners[3]));
-    const glm::vec2 topLeft = RectLayout::WorldToLocal(*root, glm::vec2(corners[1]));
+// The list hangs under the dropdown (over it when there is more room there), as wide as it is, on top of the root
+// canvas; it scrolls when its items do not fit. Returns the rectangle that holds the items.
+RectTransform& Dropdown::MakeList(RectTransform& root, RectTransform& own)
+{
+    const auto corners = RectLayout::WorldCorners(own);
+    const glm::vec2 bottomLeft = RectLayout::WorldToLocal(root, glm::vec2(corners[0]));
+    const glm::vec2 bottomRight = RectLayout::WorldToLocal(root, glm::vec2(corners[3]));
+    const glm::vec2 topLeft = RectLayout::WorldToLocal(root, glm::vec2(corners[1]));
     const int shownItems = std::min<int>(static_cast<int>(options.size()), std::max(1, maxVisibleItems));
-    constexpr float inset = 6, gap = 4, margin = 8;
-    const float wanted = shownItems * itemHeight + 2 * inset;
-    const float contentHeight = options.size() * itemHeight + 2 * inset;
-    // Below the dropdown when it fits; else on the side with more room, as tall as that room allows.
-    const UiRect area = RectLayout::LocalRect(*root);
-    const float below = bottomLeft.y - gap - (area.y + margin);
-    const float above = area.y + area.height - margin - (topLeft.y + gap);
+    const float wanted = shownItems * itemHeight + 2 * listInset;
+    const float contentHeight = options.size() * itemHeight + 2 * listInset;
+    const UiRect area = RectLayout::LocalRect(root);
+    const float below = bottomLeft.y - listGap - (area.y + screenMargin);
+    const float above = area.y + area.height - screenMargin - (topLeft.y + listGap);
     const bool up = wanted > below && above > below;
-    const float height = std::max(itemHeight + 2 * inset, std::min(wanted, up ? above : below));
+    const float height = std::max(itemHeight + 2 * listInset, std::min(wanted, up ? above : below));
 
-    SceneObject& made = SceneObject::Create("Dropdown List", root, true);
+    SceneObject& made = SceneObject::Create("Dropdown List", &root, true);
     RectTransform& listRect = *made.rectTransform();
     listRect.pivot = {0, up ? 0.0f : 1.0f};
     listRect.sizeDelta = {bottomRight.x - bottomLeft.x, height};
     listRect.anchoredPosition =
-        up ? glm::vec2(topLeft.x, topLeft.y + gap) : glm::vec2(bottomLeft.x, bottomLeft.y - gap);
+        up ? glm::vec2(topLeft.x, topLeft.y + listGap) : glm::vec2(bottomLeft.x, bottomLeft.y - listGap);
     Image& background = made.AddComponent<Image>();
     background.color = listColor;
     background.cornerRadius = 10;
@@ -114,24 +133,27 @@ void Dropdown::Show()
     contentRect.pivot = {0.5f, 1};
     contentRect.sizeDelta = {0, 0};
     auto& column = content.AddComponent<VerticalLayoutGroup>();
-    column.padding = {static_cast<int32_t>(inset), static_cast<int32_t>(inset), static_cast<int32_t>(inset),
-                      static_cast<int32_t>(inset)};
-    column.spacing = 0;
+    const auto inset = static_cast<int32_t>(listInset);
+    column.padding = {inset, inset, inset, inset};
     column.childForceExpandHeight = false;
     content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-
     if (contentHeight > height + 0.5f) {
         ScrollRect& scroll = made.AddComponent<ScrollRect>();
         scroll.content = Ref<RectTransform>(&contentRect);
         scroll.horizontal = false;
         scroll.movementType = ScrollRect::MovementType::Clamped;
     }
+    return contentRect;
+}
 
+// One row per option: a button that picks it, its text, and a mark on the current one, which is returned. Up and
+// down walk the rows; nothing leads out of the list.
+Selectable* Dropdown::MakeItems(RectTransform& content)
+{
     Selectable* current = nullptr;
     Selectable* previous = nullptr;
     for (size_t i = 0; i < options.size(); ++i) {
-        SceneObject& item =
-            SceneObject::Create("Item " + std::to_string(i) + ": " + options[i].text, &contentRect, true);
+        SceneObject& item = SceneObject::Create("Item " + std::to_string(i) + ": " + options[i].text, &content, true);
         item.AddComponent<LayoutElement>().preferredHeight = itemHeight;
         Image& back = item.AddComponent<Image>();
         back.color = itemColor;
@@ -141,7 +163,6 @@ void Dropdown::Show()
         button.colors.highlightedColor = {1, 1, 1, 1};
         button.colors.selectedColor = {1, 1, 1, 1};
         button.colors.pressedColor = {0.85f, 0.85f, 0.85f, 1};
-        // Rows are a column: up and down walk it, nothing leaves it.
         button.navigation.mode = Navigation::Mode::Explicit;
         if (previous) {
             button.navigation.selectOnUp = Ref<Selectable>(previous);
@@ -152,40 +173,43 @@ void Dropdown::Show()
         pick.dropdown = Ref<Dropdown>(this);
         pick.index = static_cast<int32_t>(i);
         button.onClick.AddListener(&pick, &DropdownItem::Choose);
-
         if (static_cast<int32_t>(i) == value) {
-            SceneObject& mark = SceneObject::Create("Mark", item.rectTransform(), true);
-            RectTransform& markRect = *mark.rectTransform();
-            markRect.anchorMin = {0, 0.2f};
-            markRect.anchorMax = {0, 0.8f};
-            markRect.pivot = {0, 0.5f};
-            markRect.sizeDelta = {4, 0};
-            markRect.anchoredPosition = {6, 0};
-            Image& bar = mark.AddComponent<Image>();
-            bar.color = itemHighlightColor;
-            bar.cornerRadius = 2;
-            bar.raycastTarget = false;
+            MakeMark(item);
             current = &button;
         }
+        MakeItemLabel(item, options[i].text);
+    }
+    return current;
+}
 
-        SceneObject& label = SceneObject::Create("Item Label", item.rectTransform(), true);
-        RectTransform& labelRect = *label.rectTransform();
-        labelRect.anchorMin = {0, 0};
-        labelRect.anchorMax = {1, 1};
-        labelRect.sizeDelta = {-36, 0};
-        labelRect.anchoredPosition = {4, 0};
-        Text& t = label.AddComponent<Text>();
-        t.text = options[i].text;
-        t.fontSize = itemFontSize;
-        t.color = itemTextColor;
-        t.alignment = TextAnchor::MiddleLeft;
-        t.horizontalOverflow = HorizontalWrapMode::Overflow;
-        t.raycastTarget = false;
-    }
-    if (current) {
-        if (EventSystem* es = EventSystem::current())
-            es->SetSelectedGameObject(&current->gameObject());
-    }
+void Dropdown::MakeMark(SceneObject& item)
+{
+    SceneObject& mark = SceneObject::Create("Mark", item.rectTransform(), true);
+    RectTransform& markRect = *mark.rectTransform();
+    markRect.anchorMin = {0, 0.2f};
+    markRect.anchorMax = {0, 0.8f};
+    markRect.pivot = {0, 0.5f};
+    markRect.sizeDelta = {4, 0};
+    markRect.anchoredPosition = {6, 0};
+    Image& bar = mark.AddComponent<Image>();
+    bar.color = itemHighlightColor;
+    bar.cornerRadius = 2;
+    bar.raycastTarget = false;
+}
+
+void Dropdown::MakeItemLabel(SceneObject& item, const std::string& text)
+{
+    SceneObject& label = SceneObject::Create("Item Label", item.rectTransform(), true);
+    RectTransform& labelRect = Stretch(label);
+    labelRect.sizeDelta = {-36, 0};
+    labelRect.anchoredPosition = {4, 0};
+    Text& t = label.AddComponent<Text>();
+    t.text = text;
+    t.fontSize = itemFontSize;
+    t.color = itemTextColor;
+    t.alignment = TextAnchor::MiddleLeft;
+    t.horizontalOverflow = HorizontalWrapMode::Overflow;
+    t.raycastTarget = false;
 }
 
 void Dropdown::Hide()

@@ -186,6 +186,11 @@ public:
 private:
     friend class DropdownItem;
     void Pick(int index);
+    SceneObject& MakeBlocker(RectTransform& root);
+    RectTransform& MakeList(RectTransform& root, RectTransform& own);
+    Selectable* MakeItems(RectTransform& content);
+    void MakeMark(SceneObject& item);
+    void MakeItemLabel(SceneObject& item, const std::string& text);
     Ref<SceneObject> list, blocker;
 };
 

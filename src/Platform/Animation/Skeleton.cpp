@@ -106,6 +106,15 @@ void Skeleton::ApplyPose()
         }
 }
 
+void Skeleton::PoseBonesOf(const Transform* node)
+{
+    for (const Transform* t = node; t; t = t->parent())
+        if (Skeleton* skeleton = t->gameObject().GetComponent<Skeleton>()) {
+            skeleton->ApplyPose();
+            return;
+        }
+}
+
 Transform* Skeleton::Bone(std::string_view name)
 {
     return Bone(modelRig.Find(name));

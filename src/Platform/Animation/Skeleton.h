@@ -4,8 +4,8 @@
 // when they step: they mark the skeleton stale, and the pose is written into the bones only when something draws
 // or asks for a bone (ApplyPose, Bone, BoneMatrices). Re-simulating ten frames therefore poses nothing.
 //
-// Code that reads bone transforms directly (hit boxes, head look) calls ApplyPose first; changes it then makes
-// to the bones (head look) stay until the players change the pose again.
+// Code that reads bone transforms directly (hit boxes, head look) calls ApplyPose (or PoseBonesOf) first;
+// changes it then makes to the bones (head look) stay until the players change the pose again.
 #include <glm/mat4x4.hpp>
 
 #include <memory>
@@ -64,6 +64,10 @@ public:
     // mesh's bind space into this object's space (the joint's placement relative to this object times its
     // inverse bind matrix). Read from the bones' local values, so changes made to them after posing count.
     const std::vector<glm::mat4>& BoneMatrices(int skin);
+
+    // Poses the skeleton that `node` belongs to (the nearest Skeleton among it and its parents), if any: call it
+    // before reading a bone found some other way (by name among the children, kept from earlier).
+    static void PoseBonesOf(const Transform* node);
 
     // How many times the bones were posed; for tests and statistics.
     uint64_t poseCount = 0;

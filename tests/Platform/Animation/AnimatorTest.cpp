@@ -196,6 +196,14 @@ TEST_F(AnimatorTest, PosesOnlyWhenABoneIsRead)
     skeleton->BoneMatrices(0);
     EXPECT_EQ(skeleton->poseCount, before + 1);
     ExpectNear(skeleton->Bone("Hips")->localPosition, {0, 3, 2 * 10.0f / 60.0f});
+
+    // A bone kept from earlier is brought up to date through the skeleton it belongs to.
+    Transform* leg = skeleton->Bone("LeftLeg");
+    animator->Advance(0.25f);
+    Skeleton::PoseBonesOf(leg);
+    EXPECT_EQ(skeleton->poseCount, before + 2);
+    ExpectNear(leg->position(), {-1, 3, 2 * (10.0f / 60.0f + 0.25f)});
+    Skeleton::PoseBonesOf(nullptr);
 }
 
 TEST_F(AnimatorTest, SkinMatricesFollowTheBonesAndLaterChanges)

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -98,10 +99,18 @@ bool Decode(DecodedSound& sound)
     return true;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 void QuietLibrary()
 {
-    // The library writes its own error lines to standard error; ours say what matters.
+    // The sound libraries write their own error lines to standard error (a machine without a sound card gets a
+    // dozen); the one warning of Open says what matters. The library's level can still be raised by hand.
     ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY))
+        if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&IgnoreAlsaError);
 }
 
 } // namespace

@@ -238,6 +238,14 @@ TEST_F(OpenAlOutputTest, LongSoundsAreStreamedWithoutAGapAndLoopSeekAndPause)
     EXPECT_NEAR(Listen(*device, 0.2f).hz, 441.0, 10.0);
 }
 
+TEST(OpenAlDeviceTest, TheDefaultDeviceOpensOrGivesOneWarning)
+{
+    // Whether this machine has a sound card decides which; either way nothing else is reported.
+    Log::Capture log;
+    auto output = Devices::OpenAlOutput::Open();
+    EXPECT_EQ(log.lines.size(), output ? 0u : 1u);
+}
+
 TEST(OpenAlDeviceTest, NoSoundDeviceMeansSilenceAndOneWarning)
 {
     Audio::Reset();

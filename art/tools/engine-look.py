@@ -30,6 +30,8 @@ def main():
     ap.add_argument("--pitch", type=float, default=8)
     ap.add_argument("--fov", type=float, default=40)
     ap.add_argument("--size", default="1280x720")
+    ap.add_argument("--fog", help="start,end,r,g,b (colour 0..1); none: no fog")
+    ap.add_argument("--sun", default="45,30,0")
     a = ap.parse_args()
 
     data = tempfile.mkdtemp(prefix="vellmor-look-")
@@ -42,9 +44,14 @@ def main():
          "transform": {"localPosition": [float(v) for v in a.camera.split(",")], "localEulerAngles": [a.pitch, 0, 0]},
          "components": [{"type": "Camera", "fieldOfView": a.fov, "farClipPlane": 2000,
                          "backgroundColor": [0.16, 0.2, 0.3, 1]}]},
-        {"name": "Sun", "transform": {"localEulerAngles": [45, 30, 0]},
+        {"name": "Sun", "transform": {"localEulerAngles": [float(v) for v in a.sun.split(",")]},
          "components": [{"type": "Light", "intensity": 1.1}]},
     ]
+    settings = {"type": "RenderSettings", "fog": bool(a.fog)}
+    if a.fog:
+        start, end, r, g, b = (float(v) for v in a.fog.split(","))
+        settings.update({"fogStart": start, "fogEnd": end, "fogColor": [r, g, b]})
+    objects.append({"name": "Lighting", "components": [settings]})
     clips = [c for c in a.clips.split(",") if c]
     if a.model:
         for i, clip in enumerate(clips or [""]):

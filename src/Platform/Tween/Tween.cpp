@@ -113,6 +113,11 @@ void CompleteNow(const std::shared_ptr<Data>& d)
 {
     if (d->killed || d->complete)
         return;
+    if (d->alive && !d->alive()) { // its object is gone: there is nothing to complete
+        d->killed = true;
+        d->playing = false;
+        return;
+    }
     EnsureStarted(*d);
     d->delayElapsed = d->delay;
     if (d->loops > 0)

@@ -118,6 +118,13 @@ TEST_F(TweenHelpersTest, AnimationsOfADestroyedObjectEndAndRealTimeIgnoresThePau
     Ticks(20);
     EXPECT_FALSE(completed);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
+    // Completing the animation of a destroyed object before any step reaches nothing.
+    SceneObject& gone = SceneObject::Create("Gone");
+    Tween late = TweenHelpers::Scale(gone.transform(), 3.0f, 1.0f).SetDelay(1.0f).OnComplete([&] { completed = true; });
+    Destroy(&gone);
+    late.Kill(true);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(late.IsActive());
 
     Transform& paused = SceneObject::Create("PauseMenu").transform();
     paused.localScale = glm::vec3(0);

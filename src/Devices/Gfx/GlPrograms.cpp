@@ -290,6 +290,49 @@ void main()
 }
 )";
 
+// Edge smoothing of the finished scene: where the brightness changes sharply, blend along the edge's direction.
+const char* smoothVertex = R"(
+out vec2 vUv;
+void main()
+{
+    // One triangle over the whole target.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* smoothFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uBaseTexture;
+uniform vec2 uTexelSize;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main()
+{
+    vec4 centre = texture(uBaseTexture, vUv);
+    float lm = Luma(centre.rgb);
+    float nw = Luma(texture(uBaseTexture, vUv + vec2(-1.0, 1.0) * uTexelSize).rgb);
+    float ne = Luma(texture(uBaseTexture, vUv + vec2(1.0, 1.0) * uTexelSize).rgb);
+    float sw = Luma(texture(uBaseTexture, vUv + vec2(-1.0, -1.0) * uTexelSize).rgb);
+    float se = Luma(texture(uBaseTexture, vUv + vec2(1.0, -1.0) * uTexelSize).rgb);
+    float lo = min(lm, min(min(nw, ne), min(sw, se)));
+    float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.04, hi * 0.125)) {
+        fragColor = vec4(centre.rgb, 1.0);
+        return;
+    }
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * uTexelSize;
+    vec3 a = 0.5 * (texture(uBaseTexture, vUv - dir / 6.0).rgb + texture(uBaseTexture, vUv + dir / 6.0).rgb);
+    vec3 b = 0.5 * a + 0.25 * (texture(uBaseTexture, vUv - dir * 0.5).rgb + texture(uBaseTexture, vUv + dir * 0.5).rgb);
+    float lb = Luma(b);
+    fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
+}
+)";
+
 GLuint Compile(GLenum stage, const std::string& source, const char* name)
 {
     const GLuint shader = glCreateShader(stage);
@@ -394,11 +437,13 @@ GlRenderer::Programs::Programs()
     depthSkinned = Link("depth, skinned", "#define SKINNED\n", meshVertex, depthFragment);
     quad = Link("quad", "", quadVertex, quadFragment);
     flat = Link("flat", "", flatVertex, flatFragment);
+    smooth = Link("smooth", "", smoothVertex, smoothFragment);
 }
 
 GlRenderer::Programs::~Programs()
 {
-    for (const Program* p : {&lit, &litSkinned, &outline, &outlineSkinned, &depth, &depthSkinned, &quad, &flat})
+    for (const Program* p :
+         {&lit, &litSkinned, &outline, &outlineSkinned, &depth, &depthSkinned, &quad, &flat, &smooth})
         glDeleteProgram(p->id);
 }
 

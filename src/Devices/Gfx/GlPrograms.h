@@ -45,7 +45,7 @@ struct GlRenderer::Program
 
 struct GlRenderer::Programs
 {
-    Program lit, litSkinned, outline, outlineSkinned, depth, depthSkinned, quad, flat;
+    Program lit, litSkinned, outline, outlineSkinned, depth, depthSkinned, quad, flat, smooth;
     // Compiles and links everything; throws std::runtime_error with the compiler's log.
     Programs();
     ~Programs();

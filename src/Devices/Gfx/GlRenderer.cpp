@@ -108,6 +108,7 @@ GlRenderer::~GlRenderer()
     textures.clear();
     targets.clear();
     frameTarget.reset();
+    sceneTarget.reset();
     programs.reset();
     glDeleteTextures(1, &whiteTexture);
     glDeleteTextures(1, &dotTexture);
@@ -132,8 +133,9 @@ void GlRenderer::WarmUp()
     Target* target = TargetFor(probe);
     Bind(*target);
     glBindVertexArray(dynamicVao);
-    for (const Program* p : {&programs->lit, &programs->litSkinned, &programs->outline, &programs->outlineSkinned,
-                             &programs->depth, &programs->depthSkinned, &programs->quad, &programs->flat}) {
+    for (const Program* p :
+         {&programs->lit, &programs->litSkinned, &programs->outline, &programs->outlineSkinned, &programs->depth,
+          &programs->depthSkinned, &programs->quad, &programs->flat, &programs->smooth}) {
         p->Use();
         glDrawArrays(GL_TRIANGLES, 0, 0);
     }
@@ -178,12 +180,35 @@ void GlRenderer::EnsureFrameTarget()
         frameTarget = std::make_unique<Target>();
     if (frameTarget->size != size)
         MakeTargetStorage(*frameTarget, size);
+    if (!sceneTarget)
+        sceneTarget = std::make_unique<Target>();
+    if (antialias && sceneTarget->size != size)
+        MakeTargetStorage(*sceneTarget, size);
+}
+
+void GlRenderer::ResolveScene()
+{
+    Bind(*frameTarget);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    const Program& p = programs->smooth;
+    p.Use();
+    glUniform2f(p.texelSize, 1.0f / float(sceneTarget->size.x), 1.0f / float(sceneTarget->size.y));
+    glActiveTexture(GL_TEXTURE0 + UnitBase);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget->color);
+    glBindVertexArray(dynamicVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats.drawCalls;
+    ++stats.triangles;
 }
 
 GlRenderer::Target* GlRenderer::TargetFor(const std::shared_ptr<RenderTexture>& texture)
 {
     if (!texture)
-        return frameTarget.get();
+        return antialias ? sceneTarget.get() : frameTarget.get();
     const glm::ivec2 size = glm::max(glm::ivec2(texture->width, texture->height), glm::ivec2(1));
     auto& slot = targets[texture.get()];
     if (!slot || slot->owner.lock() != texture) {
@@ -201,7 +226,7 @@ void GlRenderer::Bind(const Target& target)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
-    flipped = &target != frameTarget.get();
+    flipped = &target != frameTarget.get() && &target != sceneTarget.get();
 }
 
 // ---- resources ----------------------------------------------------------------------------------------------
@@ -317,10 +342,14 @@ void GlRenderer::BeginFrame()
 {
     stats = {};
     EnsureFrameTarget();
-    Bind(*frameTarget);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
+    if (antialias) {
+        Bind(*sceneTarget);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    Bind(*frameTarget);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

@@ -36,6 +36,10 @@ public:
     void WarmUp() override;
     Platform::RenderStats Stats() const override { return lastStats; }
 
+    // Smooths the edges of what the cameras draw on the screen (one full-screen pass before the interface, which
+    // stays sharp). Render textures are drawn as they are.
+    bool antialias = true;
+
     // Draws a gathered frame (RenderCameras gathers it from the scene's components).
     void DrawScene(const Platform::SceneFrame& frame);
     // The pixels of a render texture (RGBA, rows from the top), for tests and previews.
@@ -50,6 +54,7 @@ public:
 private:
     // Surfaces
     void EnsureFrameTarget();
+    void ResolveScene();
     Target* TargetFor(const std::shared_ptr<Platform::RenderTexture>& texture);
     void Bind(const Target& target);
     // Resources
@@ -74,6 +79,7 @@ private:
     Window& window;
     std::unique_ptr<Programs> programs;
     std::unique_ptr<Target> frameTarget;
+    std::unique_ptr<Target> sceneTarget; // what the screen's cameras draw into when antialiasing
     std::unordered_map<const void*, std::unique_ptr<MeshBuffers>> meshes;
     std::unordered_map<const void*, std::unique_ptr<TextureEntry>> textures;
     std::unordered_map<const void*, std::unique_ptr<Target>> targets;

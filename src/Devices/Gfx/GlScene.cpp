@@ -40,8 +40,13 @@ void SetPlacement(const GlRenderer::Program& p, const glm::mat4& world)
 
 void GlRenderer::DrawScene(const SceneFrame& frame)
 {
-    for (const CameraPass& pass : frame.cameras)
+    bool onScreen = false;
+    for (const CameraPass& pass : frame.cameras) {
         DrawCamera(pass, frame.lighting);
+        onScreen = onScreen || !pass.target;
+    }
+    if (antialias && onScreen)
+        ResolveScene();
     Bind(*frameTarget);
 }
 

@@ -142,7 +142,7 @@ TEST_F(GfxTest, ViewportRectAndClearFlags)
     EXPECT_EQ(r.r, 0) << "outside the first camera's rect the frame stays black";
     EXPECT_EQ(c.b, 255) << "the second camera drew over the first without clearing it";
     EXPECT_EQ(renderer->Stats().cameras, 2);
-    EXPECT_EQ(renderer->Stats().triangles, 12);
+    EXPECT_EQ(renderer->Stats().triangles, 12 + 1) << "the box, and the triangle smoothing the edges";
 }
 
 TEST_F(GfxTest, SkinnedMeshFollowsItsJointMatrices)
@@ -225,9 +225,9 @@ TEST_F(GfxTest, EveryPassCountsItsTrianglesWithinTheFrameBudget)
     renderer->ReadFrame(); // waits for the drawing to finish
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const RenderStats stats = renderer->Stats();
-    // Each body three times (shadow, colour, outline), the floor once.
-    EXPECT_EQ(stats.triangles, bodyTriangles * 6 + 16 * 16 * 2);
-    EXPECT_EQ(stats.drawCalls, 7);
+    // Each body three times (shadow, colour, outline), the floor once, and the one triangle smoothing the edges.
+    EXPECT_EQ(stats.triangles, bodyTriangles * 6 + 16 * 16 * 2 + 1);
+    EXPECT_EQ(stats.drawCalls, 8);
     std::printf("frame of %lld triangles at 1280 x 720: %.1f ms\n", static_cast<long long>(stats.triangles),
                 ms / frames);
 }
@@ -327,4 +327,29 @@ TEST_F(GfxTest, PointLightBrightensWhatIsNearItUntilSwitchedOff)
     EXPECT_GT(near.r, off.r + 60) << "orange light on the wall in front of the lamp";
     EXPECT_GT(near.r, near.b + 60);
     EXPECT_EQ(At(lit, 5, 5).r, At(dark, 5, 5).r) << "beyond its range the lamp adds nothing";
+}
+
+TEST_F(GfxTest, EdgesOnTheScreenAreSmoothedButNotTheInterface)
+{
+    Material white;
+    white.shading = Material::Shading::Unlit;
+    SceneFrame frame;
+    CameraPass pass = MakePass({width, height}, {0, 0, -6}, {0, 0, 0});
+    pass.backgroundColor = {0, 0, 0, 1};
+    pass.opaque = {Draw(Mesh::Box({2, 2, 0.1f}), white, glm::rotate(glm::mat4(1), 0.4f, glm::vec3(0, 0, 1)))};
+    frame.cameras = {pass};
+    auto greys = [&](bool antialias) {
+        renderer->antialias = antialias;
+        renderer->BeginFrame();
+        renderer->DrawScene(frame);
+        renderer->EndFrame();
+        const CpuImage image = renderer->ReadFrame();
+        int count = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                count += At(image, x, y).r > 20 && At(image, x, y).r < 235;
+        return count;
+    };
+    EXPECT_EQ(greys(false), 0) << "without smoothing a white box on black has only two colours";
+    EXPECT_GT(greys(true), 100) << "smoothed, its slanted edges take in-between greys";
 }

@@ -462,46 +462,52 @@ void World::FreeDoomed()
     while (!w.doomed.empty()) {
         std::vector<Object*> batch;
         batch.swap(w.doomed);
-        std::unordered_set<Object*> marked(batch.begin(), batch.end());
-        std::vector<SceneObject*> trees;
-        std::vector<Component*> loose;
-        for (Object* o : batch) {
-            if (auto* so = dynamic_cast<SceneObject*>(o)) {
-                bool inner = false;
-                for (Transform* t = so->transform().parentTransform; t && !inner; t = t->parentTransform)
-                    inner = marked.count(&t->gameObject()) > 0;
-                if (!inner)
-                    trees.push_back(so);
-            } else if (auto* c = dynamic_cast<Component*>(o)) {
-                bool ownerDoomed = false;
-                for (Transform* t = &c->owner->transform(); t && !ownerDoomed; t = t->parentTransform)
-                    ownerDoomed = marked.count(&t->gameObject()) > 0;
-                if (!ownerDoomed)
-                    loose.push_back(c);
-            }
-        }
-        std::unordered_set<const Component*> freed(loose.begin(), loose.end());
-        std::unordered_set<const SceneObject*> freedObjects;
-        for (SceneObject* root : trees)
-            for (SceneObject* o : Subtree(*root)) {
-                freedObjects.insert(o);
-                for (const auto& c : o->components)
-                    freed.insert(c.get());
-            }
-        std::erase_if(w.components, [&](const Component* c) { return freed.count(c) > 0; });
-        for (const Component* c : freed)
-            const_cast<Component*>(c)->listed = false;
-        for (Component* c : loose)
-            std::erase_if(c->owner->components, [&](const auto& p) { return p.get() == c; });
-        std::unordered_set<Scene*> scenes;
-        for (SceneObject* root : trees) {
-            Detach(*root);
-            if (root->owningScene)
-                scenes.insert(root->owningScene);
-        }
-        for (Scene* scene : scenes) // the memory goes last, once no tree is walked any more
-            std::erase_if(scene->objects, [&](const auto& p) { return freedObjects.count(p.get()) > 0; });
+        Free(batch);
     }
+}
+
+void World::Free(const std::vector<Object*>& batch)
+{
+    World& w = Get();
+    std::unordered_set<Object*> marked(batch.begin(), batch.end());
+    std::vector<SceneObject*> trees;
+    std::vector<Component*> loose;
+    for (Object* o : batch) {
+        if (auto* so = dynamic_cast<SceneObject*>(o)) {
+            bool inner = false;
+            for (Transform* t = so->transform().parentTransform; t && !inner; t = t->parentTransform)
+                inner = marked.count(&t->gameObject()) > 0;
+            if (!inner)
+                trees.push_back(so);
+        } else if (auto* c = dynamic_cast<Component*>(o)) {
+            bool ownerDoomed = false;
+            for (Transform* t = &c->owner->transform(); t && !ownerDoomed; t = t->parentTransform)
+                ownerDoomed = marked.count(&t->gameObject()) > 0;
+            if (!ownerDoomed)
+                loose.push_back(c);
+        }
+    }
+    std::unordered_set<const Component*> freed(loose.begin(), loose.end());
+    std::unordered_set<const SceneObject*> freedObjects;
+    for (SceneObject* root : trees)
+        for (SceneObject* o : Subtree(*root)) {
+            freedObjects.insert(o);
+            for (const auto& c : o->components)
+                freed.insert(c.get());
+        }
+    std::erase_if(w.components, [&](const Component* c) { return freed.count(c) > 0; });
+    for (const Component* c : freed)
+        const_cast<Component*>(c)->listed = false;
+    for (Component* c : loose)
+        std::erase_if(c->owner->components, [&](const auto& p) { return p.get() == c; });
+    std::unordered_set<Scene*> scenes;
+    for (SceneObject* root : trees) {
+        Detach(*root);
+        if (root->owningScene)
+            scenes.insert(root->owningScene);
+    }
+    for (Scene* scene : scenes) // the memory goes last, once no tree is walked any more
+        std::erase_if(scene->objects, [&](const auto& p) { return freedObjects.count(p.get()) > 0; });
 }
 
 void World::FreeUnawoken(const std::vector<SceneObject*>& roots)
@@ -512,9 +518,9 @@ void World::FreeUnawoken(const std::vector<SceneObject*>& roots)
             for (const auto& c : o->components)
                 c->destroyed = true;
         }
-        Get().doomed.push_back(root);
     }
-    FreeDoomed();
+    // Only these: what user code destroyed meanwhile may still be running, and waits for the frame's end.
+    Free(std::vector<Object*>(roots.begin(), roots.end()));
 }
 
 void DontDestroyOnLoad(Object* object)

@@ -92,8 +92,10 @@ struct World
     // The address of a component as its most derived described type, for its field table (throws when the
     // class does not declare its own type with VELLMOR_COMPONENT).
     static void* FieldOwner(Object& object);
-    // Frees what was destroyed; with `everything`, every scene's objects at once (no callbacks).
+    // Frees what was destroyed.
     static void FreeDoomed();
+    // Frees these destroyed objects and components (and the trees below the objects) now.
+    static void Free(const std::vector<Object*>& batch);
     // Frees a tree that never woke (a refused file) at once.
     static void FreeUnawoken(const std::vector<SceneObject*>& roots);
     static void Unregister(Object& object);

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "SceneFixture.h"
 
 using namespace Platform;
@@ -87,6 +89,38 @@ TEST_F(Templates, ACopyOfALiveTreeRepointsInnerReferencesAndKeepsOuterOnes)
     EXPECT_EQ(single.label, "outside");
     EXPECT_EQ(single.transform().parent(), &copy.transform());
     EXPECT_NE(&single, &outside);
+}
+
+// Destroys its own object, then copies a template that is refused, and goes on using itself.
+class Spawner : public Component
+{
+    VELLMOR_COMPONENT(Spawner)
+public:
+    const Template* bad = nullptr;
+    void Update() override
+    {
+        Destroy(&gameObject());
+        try {
+            Instantiate(*bad);
+        } catch (const Reflect::LoadError& error) {
+            SceneTest::Note(gameObject().name + ": " + error.what());
+        }
+    }
+    static void Describe(Reflect::Fields<Spawner>& f) { f.Base<Component>(); }
+};
+
+TEST_F(Templates, ARefusedCopyFreesOnlyWhatItMade)
+{
+    Template bad;
+    bad.path = "inline.json";
+    bad.tree = std::make_shared<nlohmann::json>(
+        nlohmann::json::parse(R"({"name": "X", "children": [{"name": "Y", "components": [{"type": "Nope"}]}]})"));
+    SceneObject& host = SceneObject::Create("host");
+    host.AddComponent<Spawner>().bad = &bad;
+    Engine::Tick();
+    EXPECT_EQ(Lines(), (Strings{"host: inline.json: children[0].components[0].type: 'Nope' is not a registered "
+                                "component type"}));
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0u);
 }
 
 TEST_F(Templates, InterfaceEventsRunCallsThenListenersAndSkipWhatIsGone)

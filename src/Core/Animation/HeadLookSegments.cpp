@@ -1,6 +1,7 @@
 #include "Core/Animation/HeadLookSegments.h"
 
 #include "Platform/Scene/MathFields.h"
+#include "Platform/Scene/Object.h"
 
 namespace Ovak3D {
 

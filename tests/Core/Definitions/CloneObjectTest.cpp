@@ -79,7 +79,7 @@ TEST(CloneObjectTest, APlayedCopyOfAMoveStartsWithItsRunTimeStateClear)
     jab->currentFrameData = CurrentFrameData::ActiveFrames;
     jab->frameLinks[0].cancelable = true;
     jab->hits[0].hitCounter = 2;
-    jab->hits[0].impactList.push_back(nullptr);
+    jab->hits[0].impactList.emplace_back();
     jab->hits[0].hurtBoxes[0].position = FPLibrary::FPVector(1, 2, 3);
     jab->appliedForces.resize(1);
     jab->appliedForces[0].casted = true;
@@ -153,6 +153,20 @@ TEST(CloneObjectTest, TheSerializedCopyEqualsTheReflectionCopyBitForBit)
     EXPECT_EQ(text(*viaStream), text(*viaFields));
     hero->gaugeOptions[0].currentValue = 0;
     EXPECT_EQ(text(*viaStream), text(*hero));
+
+    // A record held by pointer that is no asset is carried by value through the stream.
+    auto config = std::make_shared<GlobalInfo>();
+    config->knockDownOptions.crumple = std::make_shared<SubKnockdownOptions>();
+    config->knockDownOptions.crumple->QuickStand.triggerButtons = {ButtonPress::Button3};
+    config->player2Character = hero;
+    const auto configCopy = CloneObject::Clone(config, true);
+    ASSERT_TRUE(configCopy->knockDownOptions.crumple);
+    EXPECT_NE(configCopy->knockDownOptions.crumple, config->knockDownOptions.crumple);
+    EXPECT_EQ(configCopy->knockDownOptions.crumple->QuickStand.triggerButtons,
+              std::vector<ButtonPress>{ButtonPress::Button3});
+    EXPECT_FALSE(configCopy->knockDownOptions.air);
+    EXPECT_EQ(configCopy->player2Character, hero);
+    EXPECT_EQ(configCopy->languages.at(0)->victory, "%character% wins!");
 
     // CloneList copies the list, not its elements.
     const auto list = CloneObject::CloneList(hero->physics.moveDamageExceptions);

@@ -222,6 +222,25 @@ TEST(DefinitionsDefaultsTest, ANewMoveAndItsRecords)
     EXPECT_TRUE(hurtBox.invertOffSetRightSide);
 }
 
+TEST(DefinitionsDefaultsTest, AMeterIsInhibitedByAnyOfItsStatusesAndResetsAllItsClocks)
+{
+    GaugeInfo gauge;
+    EXPECT_FALSE(gauge.InhibitUpdate());
+    gauge.meterStatuses.resize(3);
+    gauge.meterStatuses[1].inhibitUpdate = true;
+    EXPECT_TRUE(gauge.InhibitUpdate());
+    gauge.secondsPlayed = 4;
+    for (MeterStatus& status : gauge.meterStatuses)
+        status.secondsPlayed = 2;
+    EXPECT_FALSE(gauge.ResetActionDelay());
+    EXPECT_EQ(gauge.secondsPlayed, Fix64(0));
+    for (const MeterStatus& status : gauge.meterStatuses)
+        EXPECT_EQ(status.secondsPlayed, Fix64(0));
+    const GaugeInfo copy = gauge.Clone();
+    EXPECT_EQ(copy.meterStatuses.size(), 3u);
+    EXPECT_TRUE(copy.InhibitUpdate());
+}
+
 TEST(DefinitionsDefaultsTest, BasicMovesBindEverySlotToItsReference)
 {
     BasicMoves moves;

@@ -145,6 +145,8 @@ TEST(DefinitionsLoadTest, BadDataIsRefusedWithFileAndFieldPath)
          "case.json: roundOptions._p1XPosition: expected 3 numbers for FPVector, found 2"},
         {Reflect::TypeOf<GlobalInfo>(), R"({"networkOptions": {"networkPort": 70000}})",
          "case.json: networkOptions.networkPort: 70000 is out of range for uint16"},
+        {Reflect::TypeOf<CharacterInfo>(), R"({"headLook": {"segments": [{"firstTransform": "Hips/Spine"}]}})",
+         "case.json: headLook.segments[0].firstTransform: references to scene objects are not allowed here"},
         {Reflect::TypeOf<GlobalInfo>(), R"({"player1Character": "moves/Jab.json"})",
          "case.json: player1Character: expected a CharacterInfo asset, but 'moves/Jab.json' was loaded as MoveInfo"},
     };

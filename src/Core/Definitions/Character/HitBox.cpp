@@ -1,6 +1,7 @@
 #include "Core/Definitions/Character/HitBox.h"
 
 #include "Core/Definitions/Character/AnimationData.h"
+#include "Platform/Scene/Object.h"
 
 namespace Ovak3D {
 

@@ -11,7 +11,12 @@
 #include "Core/FPLibrary/FPRect.h"
 #include "Core/FPLibrary/FPVector.h"
 #include "Platform/Animation/AnimationClip.h"
+#include "Platform/Scene/Ref.h"
 #include "Platform/Scene/Template.h"
+
+namespace Platform {
+class Transform;
+} // namespace Platform
 
 namespace Ovak3D {
 
@@ -19,15 +24,9 @@ using FPLibrary::Fix64;
 using FPLibrary::FPRect;
 using FPLibrary::FPVector;
 
-// A bone of the character's model, named by its path below the model's root ("Hips/Spine/Head"); the hit-box and
-// head-look scripts find the transform when the model is made. Empty: no bone.
-struct BoneReference
-{
-    std::string path;
-
-    bool operator==(const BoneReference&) const = default;
-    static void Describe(Reflect::Fields<BoneReference>& f) { f("path", &BoneReference::path); }
-};
+// A bone of the character's model: a transform of the model's tree, named in a template by its path there. Data
+// assets hold none (a bone exists only once the model is in a scene).
+using BoneReference = Platform::Ref<Platform::Transform>;
 
 // One collision box of a character.
 struct HitBox

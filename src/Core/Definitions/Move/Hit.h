@@ -10,6 +10,7 @@
 #include "Core/Definitions/Global/FightOptions.h"
 #include "Core/Definitions/Move/MoveRecords.h"
 #include "Core/FPLibrary/FPRect.h"
+#include "Platform/Scene/Ref.h"
 
 namespace Ovak3D {
 
@@ -182,7 +183,7 @@ struct Hit
     std::string newTextAlert;
     // Run-time: the characters already struck by this hit in the current play of the move (not owned), and the
     // strikes of a continuous hit so far. A copy starts with neither.
-    std::vector<ControlsScript*> impactList;
+    std::vector<Platform::Ref<ControlsScript>> impactList;
     int32_t hitCounter = 0;
 
     // The sum of deltaAdjustment over meterAdjustmentsOnHit entries that damage the opponent's life.

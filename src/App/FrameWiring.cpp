@@ -7,6 +7,7 @@
 #include "Devices/Window/Window.h"
 #include <cstdio>
 
+#include "App/UiInputFeed.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Audio/Audio.h"
 #include "Platform/Audio/AudioSource.h"
@@ -15,6 +16,8 @@
 #include "Platform/Reflect/Json.h"
 #include "Platform/Services/Application.h"
 #include "Platform/Tween/TweenDriver.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Gui.h"
 
 namespace App {
 
@@ -53,8 +56,10 @@ bool FrameWiring::Start()
     auto machineInput = std::make_unique<Devices::SdlInput>(window.Handle());
     sdlInput = machineInput.get();
     drivers.push_back(std::move(machineInput));
+    drivers.push_back(std::make_unique<UiInputFeed>([this] { return renderer.ScreenSize(); }, !headless));
     drivers.push_back(std::make_unique<Platform::TweenDriver>());
     drivers.push_back(std::make_unique<Platform::AudioDriver>());
+    drivers.push_back(std::make_unique<Platform::GuiFrameListener>());
     for (const auto& driver : drivers)
         Platform::Engine::AddListener(driver.get());
     Platform::Engine::AddListener(this);
@@ -86,10 +91,15 @@ void FrameWiring::Render()
     renderer.RenderCameras();
 }
 
+// The canvases are laid out and walked every frame, drawn or not, so that their fades and what the script driver
+// asks of them move on alike; the immediate-mode pass (ended by its own listener before this one) goes on top.
 void FrameWiring::AfterGUI()
 {
+    Platform::Ui::DrawCanvases(canvasList);
     if (!drawing)
         return;
+    renderer.DrawCanvas(canvasList);
+    renderer.DrawCanvas(Platform::Gui::DrawList());
     renderer.EndFrame();
     drawing = false;
     ++drawn;

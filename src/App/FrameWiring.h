@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Render/DrawList2D.h"
 #include "Platform/Scene/Engine.h"
 
 namespace Devices {
@@ -45,6 +46,7 @@ private:
     bool headless;
     std::vector<std::unique_ptr<Platform::FrameListener>> drivers; // in frame order, before this
     Devices::SdlInput* sdlInput = nullptr;                         // one of the drivers
+    Platform::DrawList2D canvasList;                               // the canvases of this frame
     bool joined = false;
     bool drawing = false; // this frame is being drawn
     int drawn = 0;

@@ -188,6 +188,8 @@ int RunProgram(const Options& options)
     Platform::Application::NotifyQuitting();
     wiring.Stop();
     Platform::Engine::Reset();
+    // Released here, while the field tables that the release walks still exist (statics die in any order).
+    Platform::AssetDatabase::Main().Release();
     if (runner) {
         runner->Finish();
         if (!runner->Failure().empty())

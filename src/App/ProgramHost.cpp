@@ -4,6 +4,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Object.h"
+#include "Platform/Ui/UiQuery.h"
 
 namespace App {
 
@@ -25,12 +26,12 @@ ProgramHost::ProgramHost(Platform::Renderer& renderer_, Devices::SdlInput& input
 
 bool ProgramHost::IsShown(const std::string& what)
 {
-    return IsObjectOrComponentShown(what);
+    return IsObjectOrComponentShown(what) || Platform::UiQuery::IsTextShown(what);
 }
 
-std::optional<glm::vec2> ProgramHost::CentreOf(const std::string& /*what*/)
+std::optional<glm::vec2> ProgramHost::CentreOf(const std::string& what)
 {
-    return std::nullopt;
+    return Platform::UiQuery::FindElementCenterTopDown(what);
 }
 
 void ProgramHost::TouchDown(int id, glm::vec2 position)

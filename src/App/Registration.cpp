@@ -8,6 +8,7 @@
 #include "Platform/Feedback/FeedbackPlayer.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/SceneComponents.h"
+#include "Platform/Ui/Canvas.h"
 
 namespace App {
 
@@ -18,6 +19,7 @@ void RegisterTypes()
     Platform::RegisterRenderComponents();
     Platform::RegisterAudioComponents();
     Platform::RegisterFeedbackComponents();
+    Platform::Ui::RegisterComponents();
     Platform::RegisterAnimationComponents();
     Devices::RegisterTextureLoaders(assets);
     Devices::RegisterAudioLoader(assets);

@@ -212,8 +212,44 @@ def animate(obj, length, function):
     obj.rotation_euler = [math.radians(a) for a in rot]
 
 
+def canonical(obj):
+    """Rebuilds a mesh as triangles in an order that depends only on its shape (vertices sorted by position,
+    triangles by material and corners), so that every run exports the same bytes."""
+    me = obj.data
+    bm = bmesh.new()
+    bm.from_mesh(me)
+    bmesh.ops.triangulate(bm, faces=bm.faces[:], quad_method="SHORT_EDGE", ngon_method="EAR_CLIP")
+    uv = bm.loops.layers.uv.active
+    corners = []
+    for f in bm.faces:
+        corners.append((f.material_index, [(tuple(round(c, 5) for c in l.vert.co),
+                                            tuple(round(c, 5) for c in l[uv].uv) if uv else (0.0, 0.0),
+                                            f.smooth) for l in f.loops]))
+    bm.free()
+    keys = sorted({(c[0], c[2]) for _, tri in corners for c in tri})
+    index = {k: i for i, k in enumerate(keys)}
+    tris = []
+    for mat, tri in corners:
+        ids = [index[(c[0], c[2])] for c in tri]
+        r = ids.index(min(ids))
+        tri = tri[r:] + tri[:r]
+        tris.append((mat, [index[(c[0], c[2])] for c in tri], [c[1] for c in tri], tri[0][2]))
+    tris.sort()
+    me.clear_geometry()
+    me.from_pydata([k[0] for k in keys], [], [t[1] for t in tris])
+    layer = me.uv_layers.new(name="UVMap")
+    for poly, (mat, _, uvs, smooth) in zip(me.polygons, tris):
+        poly.material_index = mat
+        poly.use_smooth = smooth
+        for li, u in zip(poly.loop_indices, uvs):
+            layer.data[li].uv = u
+
+
 def export(path):
     bpy.context.scene.render.fps = FPS
+    for obj in sorted(bpy.context.scene.objects, key=lambda o: o.name):
+        if obj.type == "MESH":
+            canonical(obj)
     bpy.ops.export_scene.gltf(
         filepath=path, export_format="GLB", export_texcoords=True, export_normals=True, export_colors=False,
         export_materials="EXPORT", export_image_format="AUTO", export_cameras=False, export_lights=False,

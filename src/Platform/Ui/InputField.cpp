@@ -240,6 +240,15 @@ void InputField::OnUpdateSelected(BaseEventData&)
     ProcessFrameInput(UiFrameInput::current);
 }
 
+void InputField::OnMove(AxisEventData& e)
+{
+    if (focused && (e.moveDir == MoveDirection::Left || e.moveDir == MoveDirection::Right)) {
+        e.used = true;
+        return;
+    }
+    Selectable::OnMove(e);
+}
+
 void InputField::OnSelect(BaseEventData& e)
 {
     Selectable::OnSelect(e);

@@ -57,6 +57,8 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
     void OnUpdateSelected(BaseEventData& e) override;
+    // While typing, left and right move the caret and do not navigate; up and down leave the field as usual.
+    void OnMove(AxisEventData& e) override;
     void OnSelect(BaseEventData& e) override;
     void OnDeselect(BaseEventData& e) override;
     void OnDisable() override;

@@ -184,8 +184,15 @@ TEST_F(WidgetTest, TextFieldsTypeEditValidateAndEndEditing)
     EXPECT_EQ(f.text, "Héllo");
     EXPECT_EQ(f.caretPosition(), 5u);
     EXPECT_EQ(f.textComponent->text, "Héllo");
-    Frame(Keys({UiKey::Left, UiKey::Left, UiKey::Backspace}, "y"));
+    SceneObject& other = MakeRect("other", *canvasObject, {-400, 0}, {100, 40});
+    other.AddComponent<Image>();
+    Button& left = other.AddComponent<Button>();
+    UiFrameInput arrows = Keys({UiKey::Left, UiKey::Left, UiKey::Backspace}, "y");
+    arrows.move = {-1, 0}; // the arrow keys also move the stick: the caret moves, the selection stays
+    Frame(arrows);
     EXPECT_EQ(f.text, "Héylo");
+    EXPECT_EQ(events->currentSelectedGameObject(), &f.gameObject());
+    (void)left;
     Frame(Keys({UiKey::Home, UiKey::Delete}));
     EXPECT_EQ(f.text, "éylo");
     // The screen's own navigation may hand the same frame over again: it is applied once.

@@ -117,6 +117,22 @@ const Font::Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize)
     return glyphs.emplace(key, Render(codePoint, pixelSize)).first->second;
 }
 
+float Font::Advance(char32_t codePoint, int pixelSize)
+{
+    pixelSize = std::clamp(pixelSize, 1, maxPixelSize);
+    const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codePoint;
+    if (auto it = glyphs.find(key); it != glyphs.end())
+        return it->second.advance;
+    if (auto it = advances.find(key); it != advances.end())
+        return it->second;
+    SetSize(pixelSize);
+    float advance = 0;
+    if (FT_Load_Char(Face(face), codePoint, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0)
+        advance = std::round(Face(face)->glyph->advance.x / 64.0f);
+    advances.emplace(key, advance);
+    return advance;
+}
+
 Font::Glyph Font::Render(char32_t codePoint, int pixelSize)
 {
     SetSize(pixelSize);

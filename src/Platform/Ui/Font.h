@@ -48,6 +48,8 @@ public:
     // The glyph of a code point at a pixel size (clamped to 1..maxPixelSize); missing code points give the font's
     // "missing" glyph. Renders and caches it on first use.
     const Glyph& GetGlyph(char32_t codePoint, int pixelSize);
+    // The pen advance of a code point in pixels, without rendering it (measuring for wrapping and best fit).
+    float Advance(char32_t codePoint, int pixelSize);
     // Extra advance between two code points at a pixel size (negative pulls them together).
     float Kerning(char32_t left, char32_t right, int pixelSize);
     float Ascender(int pixelSize);   // pixels above the baseline
@@ -74,6 +76,7 @@ private:
     std::string family;
     int currentSize = 0;
     std::map<uint64_t, Glyph> glyphs; // (pixel size << 32) | code point
+    std::map<uint64_t, float> advances;
     std::map<int, Metrics> metrics;
     std::vector<std::shared_ptr<CpuImage>> pages;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;

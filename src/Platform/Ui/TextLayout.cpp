@@ -78,7 +78,7 @@ bool IsBlank(char32_t c)
 
 float Advance(Font& font, std::u32string_view text, size_t i, int px)
 {
-    float a = font.GetGlyph(text[i], px).advance;
+    float a = font.Advance(text[i], px);
     if (i + 1 < text.size())
         a += font.Kerning(text[i], text[i + 1], px);
     return a;
@@ -90,7 +90,7 @@ float MeasureRange(Font& font, std::u32string_view text, size_t begin, size_t en
         --end;
     float width = 0;
     for (size_t i = begin; i < end; ++i)
-        width += i + 1 < end ? Advance(font, text, i, px) : font.GetGlyph(text[i], px).advance;
+        width += i + 1 < end ? Advance(font, text, i, px) : font.Advance(text[i], px);
     return width;
 }
 
@@ -114,7 +114,7 @@ std::vector<Line> BreakLines(Font& font, std::u32string_view text, int px, float
             finish(i, i + 1);
             continue;
         }
-        const float advance = font.GetGlyph(c, px).advance;
+        const float advance = font.Advance(c, px);
         if (!IsBlank(c) && i > start && width + advance > maxWidth + 0.01f) {
             if (lastBlank != std::u32string_view::npos) {
                 finish(lastBlank, lastBlank + 1);
@@ -223,17 +223,17 @@ TextLayoutResult LayoutText(std::u32string_view text, const TextSettings& s)
             result.carets[i] = {x, lineTop};
             if (i >= line.end)
                 continue; // the break character itself
-            const Font::Glyph& g = font.GetGlyph(text[i], px);
-            if (li < shown && g.size.x > 0) {
+            // Only glyphs that are shown are rendered into the atlas.
+            if (const Font::Glyph* g = li < shown ? &font.GetGlyph(text[i], px) : nullptr; g && g->size.x > 0) {
                 LaidOutGlyph out;
-                out.min = {x + g.offset.x, baseline + g.offset.y};
-                out.max = out.min + g.size;
-                out.uv = g.uv;
-                out.page = g.page;
+                out.min = {x + g->offset.x, baseline + g->offset.y};
+                out.max = out.min + g->size;
+                out.uv = g->uv;
+                out.page = g->page;
                 out.index = i;
                 result.glyphs.push_back(out);
             }
-            x += i + 1 < line.end ? Advance(font, text, i, px) : g.advance;
+            x += i + 1 < line.end ? Advance(font, text, i, px) : font.Advance(text[i], px);
         }
         if (li + 1 == block.lines.size())
             result.carets[text.size()] = {x, lineTop};

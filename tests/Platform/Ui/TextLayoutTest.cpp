@@ -114,7 +114,10 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsAndTruncationDropsLines
     s.bestFit = true;
     s.minSize = 8;
     s.maxSize = 60;
+    const auto glyphsBefore = font->Pages().empty() ? 0 : font->Pages()[0]->version;
     const TextLayoutResult fit = LayoutText(U"Victory", s);
+    // Measuring the tried sizes renders nothing: only the chosen size's seven glyphs reach the atlas.
+    EXPECT_EQ(font->Pages()[0]->version - glyphsBefore, glyphsBefore == 0 ? 8u : 7u);
     EXPECT_LE(fit.size.x, 200.5f);
     EXPECT_LE(fit.size.y, 40.5f);
     s.minSize = s.maxSize = static_cast<float>(fit.pixelSize + 1);

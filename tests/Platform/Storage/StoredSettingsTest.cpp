@@ -162,6 +162,18 @@ TEST_F(StoredSettingsTest, UnusableProfileFolderIsReported)
     EXPECT_EQ(log.Count(Log::Level::Error), 2u);
 }
 
+TEST_F(StoredSettingsTest, AFileThatCantBeReadIsNeverReplaced)
+{
+    fs::create_directories(folder / "settings.json" / "inside"); // reading it fails
+    Log::Capture log;
+    ASSERT_TRUE(StoredSettings::Open(folder));
+    EXPECT_TRUE(log.Contains("can't be read", Log::Level::Error));
+    StoredSettings::SetInt("Coins", 1);
+    EXPECT_FALSE(StoredSettings::Save());
+    EXPECT_TRUE(log.Contains("were not saved", Log::Level::Error));
+    EXPECT_TRUE(fs::exists(folder / "settings.json" / "inside"));
+}
+
 TEST_F(StoredSettingsTest, ALeftoverTemporaryFileIsIgnored)
 {
     ASSERT_TRUE(StoredSettings::Open(folder));

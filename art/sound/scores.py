@@ -1,0 +1,164 @@
+"""The music, written out as notes. Each track is a function that fills a midi.Song.
+
+General MIDI channels used: 0 lead, 1 second lead / counter-melody, 2 chords, 3 bass, 4 stabs, 9 drums.
+Drum keys: 36 kick, 38 snare, 40 rim snare, 42 closed hat, 46 open hat, 49 crash, 51 ride, 45/47/50 toms,
+39 hand clap.
+"""
+import re
+
+from midi import Song
+
+CHORDS = {  # pitch names of each chord, low to high
+    "Dm": ["D3", "A3", "D4", "F4"], "C": ["C3", "G3", "C4", "E4"], "Bb": ["Bb2", "F3", "Bb3", "D4"],
+    "A": ["A2", "E3", "A3", "C#4"], "Gm": ["G2", "D3", "G3", "Bb3"], "F": ["F2", "C3", "F3", "A3"],
+    "A7": ["A2", "E3", "G3", "C#4"],
+}
+ROOT = {"Dm": "D2", "C": "C2", "Bb": "Bb1", "A": "A1", "Gm": "G1", "F": "F2", "A7": "A1"}
+FIFTH = {"Dm": "A2", "C": "G2", "Bb": "F2", "A": "E2", "Gm": "D2", "F": "C3", "A7": "E2"}
+OCTAVE = {"Dm": "D3", "C": "C3", "Bb": "Bb2", "A": "A2", "Gm": "G2", "F": "F3", "A7": "A2"}
+
+
+def octave(notes, shift):
+    """The same line `shift` octaves up (or down)."""
+    return re.sub(r"([A-G][#b]?)(-?\d+):", lambda m: f"{m.group(1)}{int(m.group(2)) + shift}:", notes)
+
+
+def line(song, channel, start, notes, velocity, gate=0.92):
+    """notes: a string of 'PITCH:BEATS' ('r' rests); returns the beat after the last note."""
+    t = start
+    for item in notes.split():
+        name, beats = item.split(":")
+        beats = float(beats)
+        if name != "r":
+            song.note(channel, name, t, beats * gate, velocity)
+        t += beats
+    return t
+
+
+def drive_bass(song, start, chords, velocity=96):
+    """Eighth notes on the root with the octave and fifth pushing into the next bar."""
+    for bar, chord in enumerate(chords):
+        t = start + bar * 4
+        pattern = [ROOT, ROOT, OCTAVE, ROOT, ROOT, FIFTH, OCTAVE, FIFTH]
+        for k, table in enumerate(pattern):
+            accent = 14 if k in (0, 3, 6) else 0
+            song.note(3, table[chord], t + k * 0.5, 0.42, velocity - 10 + accent)
+
+
+def pad(song, start, chords, velocity=58, channel=2):
+    for bar, chord in enumerate(chords):
+        for key in CHORDS[chord]:
+            song.note(channel, key, start + bar * 4, 3.9, velocity)
+
+
+def stabs(song, start, chords, velocity=84):
+    """Brass hits on the one and the and-of-two, a fighting-game push."""
+    for bar, chord in enumerate(chords):
+        for beat in (0.0, 1.5, 3.0):
+            for key in CHORDS[chord][1:]:
+                song.note(4, key, start + bar * 4 + beat, 0.35, velocity)
+
+
+def drums(song, start, bars, fill=True, crash=True, half=False):
+    for bar in range(bars):
+        t = start + bar * 4
+        last = fill and bar == bars - 1
+        if crash and bar == 0:
+            song.note(9, 49, t, 0.5, 104)
+        kicks = (0, 2.5) if half else (0, 0.75, 2, 2.5)
+        for k in kicks:
+            song.note(9, 36, t + k, 0.2, 112)
+        for s in ((2,) if half else (1, 3)):
+            if not (last and s == 3):
+                song.note(9, 38, t + s, 0.2, 108)
+        for h in range(8):
+            if last and h >= 6:
+                continue
+            song.note(9, 46 if h == 7 and bar % 2 else 42, t + h * 0.5, 0.2, 70 + (14 if h % 2 == 0 else 0))
+        if last:  # a snare and tom fill into the next section
+            for k, key in enumerate((38, 38, 47, 47, 45, 45, 38, 38)):
+                song.note(9, key, t + 3 + k * 0.125, 0.1, 80 + k * 5)
+
+
+def salt_quay(song):
+    """"Salt Quay": D Dorian, 132 bpm, a fiddle tune over driving bass; about 70 s. Intro, A, B, A, B with the
+    melody up an octave, outro."""
+    song.program(0, 40)   # violin: the tune
+    song.program(1, 21)   # accordion: counter-melody and doubling
+    song.program(2, 48)   # strings: chords
+    song.program(3, 33)   # finger bass
+    song.program(4, 61)   # brass section: stabs
+    song.control(0, 91, 50)
+    song.control(2, 91, 70)
+    song.control(1, 10, 40)
+    song.control(0, 10, 84)
+    a_chords = ["Dm", "C", "Bb", "C", "Dm", "C", "Bb", "A"]
+    b_chords = ["Gm", "Dm", "Bb", "A", "Gm", "Dm", "Bb", "A7"]
+    a_tune = ("D5:1 A4:0.5 D5:0.5 E5:0.5 F5:0.5 E5:0.5 D5:0.5 "
+              "E5:1 C5:0.5 E5:0.5 G5:1 E5:1 "
+              "F5:1.5 E5:0.5 D5:1 Bb4:1 "
+              "C5:0.5 D5:0.5 E5:0.5 G5:0.5 E5:2 "
+              "D5:1 A4:0.5 D5:0.5 F5:0.5 A5:0.5 G5:0.5 F5:0.5 "
+              "G5:1 E5:0.5 G5:0.5 C6:1 G5:1 "
+              "A5:1 G5:0.5 F5:0.5 E5:0.5 D5:0.5 C5:0.5 E5:0.5 "
+              "C#5:0.5 E5:0.5 A5:1 r:2")
+    b_tune = ("Bb5:2 A5:1 G5:1 "
+              "F5:2 E5:1 D5:1 "
+              "D5:1 F5:1 Bb5:1 A5:1 "
+              "A5:3 E5:1 "
+              "G5:1 Bb5:1 D6:1.5 C6:0.5 "
+              "A5:2 F5:1 A5:1 "
+              "G5:1 F5:0.5 E5:0.5 D5:1 F5:1 "
+              "E5:1 C#5:1 A4:2")
+    counter = ("A4:2 F4:2 G4:2 E4:2 F4:2 D4:2 E4:2 G4:2 A4:2 F4:2 G4:2 E4:2 D4:2 F4:2 E4:4")
+
+    t = 0.0
+    # Intro: four bars of rhythm section and stabs.
+    drums(song, t, 4)
+    drive_bass(song, t, a_chords[:4])
+    stabs(song, t, a_chords[:4])
+    t += 16
+    # A
+    drums(song, t, 8)
+    drive_bass(song, t, a_chords)
+    pad(song, t, a_chords)
+    line(song, 0, t, a_tune, 100)
+    t += 32
+    # B: the accordion answers the fiddle
+    drums(song, t, 8, half=False)
+    drive_bass(song, t, b_chords)
+    pad(song, t, b_chords, 64)
+    line(song, 0, t, b_tune, 102)
+    line(song, 1, t, counter, 70)
+    t += 32
+    # A again, with stabs under it
+    drums(song, t, 8)
+    drive_bass(song, t, a_chords)
+    pad(song, t, a_chords)
+    stabs(song, t, a_chords, 70)
+    line(song, 0, t, a_tune, 104)
+    line(song, 1, t, octave(a_tune, -1), 62)
+    t += 32
+    # B up an octave
+    drums(song, t, 8)
+    drive_bass(song, t, b_chords)
+    pad(song, t, b_chords, 66)
+    stabs(song, t, b_chords, 74)
+    line(song, 0, t, octave(b_tune, 1), 96)
+    line(song, 1, t, b_tune, 74)
+    t += 32
+    # Outro: two bars and the final hit
+    drums(song, t, 2)
+    drive_bass(song, t, ["Dm", "A7"])
+    stabs(song, t, ["Dm", "A7"])
+    line(song, 0, t, "D5:1 A4:1 D5:1 E5:1 C#5:1 E5:1 A5:2", 104)
+    t += 8
+    for key in CHORDS["Dm"] + ["D5", "A5"]:
+        song.note(4, key, t, 1.5, 100)
+    song.note(3, "D2", t, 1.5, 110)
+    song.note(9, 49, t, 2, 110)
+    song.note(9, 36, t, 0.3, 120)
+    return t + 4
+
+
+TRACKS = {"salt_quay": (132, salt_quay)}

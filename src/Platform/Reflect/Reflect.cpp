@@ -12,7 +12,7 @@ namespace Detail {
 
 std::recursive_mutex& TableMutex()
 {
-    static std::recursive_mutex mutex;
+    static std::recursive_mutex& mutex = *new std::recursive_mutex();
     return mutex;
 }
 
@@ -68,7 +68,7 @@ int64_t ParseValue(std::string_view text)
 
 std::map<std::string, const TypeInfo*, std::less<>>& Registry()
 {
-    static std::map<std::string, const TypeInfo*, std::less<>> registry;
+    static auto& registry = *new std::map<std::string, const TypeInfo*, std::less<>>();
     return registry;
 }
 

@@ -81,7 +81,8 @@ template <class T>
 const TypeInfo& TypeOf()
 {
     using U = std::remove_cv_t<T>;
-    static TypeInfo info;
+    // Never destroyed: objects with static lifetime (asset caches, registries) walk tables while they end.
+    static TypeInfo& info = *new TypeInfo();
     static bool filled = false;
     std::lock_guard lock(Detail::TableMutex());
     if (!filled) {

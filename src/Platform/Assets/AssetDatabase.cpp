@@ -63,8 +63,9 @@ void AssetDatabase::Release()
 
 AssetDatabase& AssetDatabase::Main()
 {
-    static AssetDatabase database;
-    return database;
+    // Never destroyed: at exit the field tables that releasing walks may already be gone.
+    static AssetDatabase* database = new AssetDatabase();
+    return *database;
 }
 
 void AssetDatabase::SetRoot(std::filesystem::path newRoot)

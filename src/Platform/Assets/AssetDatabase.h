@@ -22,7 +22,7 @@ public:
     AssetDatabase(const AssetDatabase&) = delete;
     AssetDatabase& operator=(const AssetDatabase&) = delete;
 
-    // The game's own database; its root is set once by the application (--data).
+    // The game's own database, alive until the process ends; its root is set once by the application (--data).
     static AssetDatabase& Main();
 
     const std::filesystem::path& Root() const { return root; }

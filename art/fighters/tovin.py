@@ -132,4 +132,9 @@ def clips(skeleton):
     out["Jab"] = moves.jab(s, skeleton)
     out["GetHitHigh"] = moves.hit_high(s)
     out.update(moves.knockdown(s))
+    out["StandUp"] = moves.stand_up(s)
+    out.update(moves.blocks(s))
+    out.update(moves.more_hits(s))
+    out["Intro"] = moves.intro(s, skeleton)
+    out.update(moves.victories(s))
     return out

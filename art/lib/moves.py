@@ -6,7 +6,7 @@ ground once the game moves the body forwards at that speed.
 """
 import math
 
-from pose import set_bones, with_changes
+from pose import mix, set_bones, with_changes
 
 # Fists: every finger curled, the thumb folded over them.
 FIST = {
@@ -115,15 +115,15 @@ def jump_set(s):
     base = stance(s)
     dip = with_changes(base, hips=(0.02, 0.1, -s["crouch"] - 0.55), Hips=(14, 0, 0), Spine=(8, 0, 0),
                        UpperArm_L=(-20, 0, 10), UpperArm_R=(-20, 0, 10), Head=(-10, 0, 0))
-    dip["feet"]["R"] = (-0.42, 0.5, 0, -30, 12)
+    dip["feet"]["R"] = base["feet"]["R"][:4] + (12,)
     push = with_changes(base, hips=(0.02, 0.0, 0.15), Hips=(-4, 10, 0), Chest=(-6, 0, 0),
                         UpperArm_L=(35, 0, 20), UpperArm_R=(30, 0, 20))
-    push["feet"]["L"] = (0.32, -0.45, 0.0, -12, 35)
-    push["feet"]["R"] = (-0.3, 0.35, 0.0, -30, 40)
+    push["feet"]["L"] = base["feet"]["L"][:2] + (0.03, base["feet"]["L"][3], 35)
+    push["feet"]["R"] = base["feet"]["R"][:2] + (0.03, base["feet"]["R"][3], 40)
     takeoff = [(0.0, base, "smooth"), (0.1, dip, "out"), (0.2, push, "snap")]
 
     def air(thigh_l, knee_l, thigh_r, knee_r, **more):
-        p = with_changes(base, hips=(0.02, 0.0, -s["crouch"]), **more)
+        p = with_changes(base, hips=(0.02, 0.0, 0.1), **more)
         p["feet"] = {}
         p["bones"].update({"UpperLeg.L": (thigh_l, 0, 6), "LowerLeg.L": (knee_l, 0, 0),
                            "UpperLeg.R": (thigh_r, 0, 6), "LowerLeg.R": (knee_r, 0, 0),
@@ -161,8 +161,11 @@ def jab(s, skeleton):
         return out
 
     guard = fists_from(base)
-    coil = fists_from(with_changes(base, hips=(0.02, 0.1, -s["crouch"] - 0.06), Hips=(0, 6, 0), Chest=(0, 6, 0),
-                                   UpperArm_L=(-8, 0, 4), LowerArm_L=(10, 0, 0), Head=(-2, 0, 0)))
+    # The lead foot lifts as the shoulders coil, lands with the blow, and steps home in the recovery.
+    coil = with_changes(base, hips=(0.02, 0.1, -s["crouch"] - 0.06), Hips=(0, 6, 0), Chest=(0, 6, 0),
+                        UpperArm_L=(-8, 0, 4), LowerArm_L=(10, 0, 0), Head=(-2, 0, 0))
+    coil["feet"]["L"] = (lead[0], lead[1] - 0.05, 0.14, lead[3], -6)
+    coil = fists_from(coil)
     hit = with_changes(base, hips=(0.05, -0.22, -s["crouch"] - 0.08),
                        Hips=(0, -14, 0), Spine=(4, -6, 0), Chest=(2, -16, 0), Neck=(0, 10, 0), Head=(2, 16, 0),
                        Shoulder_L=(16, 0, 6), Shoulder_R=(-6, 0, 0))
@@ -182,11 +185,9 @@ def jab(s, skeleton):
     hold["hands"] = {"L": tuple(f + d for f, d in zip(fist, (0.0, 0.04, -0.03))) + (0.9, 0.3, -0.3),
                      "R": rear_guard}
     back = with_changes(base, hips=(0.03, -0.08, -s["crouch"] - 0.03), Hips=(0, -4, 0), Chest=(0, -4, 0))
-    back["feet"]["L"] = step  # the lead foot stays where it stepped
+    back["feet"]["L"] = (lead[0], lead[1] - 0.16, 0.12, lead[3], -4)
     back = fists_from(back)
-    settled = with_changes(base)
-    settled["feet"]["L"] = step
-    settled = fists_from(settled)
+    settled = fists_from(base)
     keys = [(0.0, guard, "smooth"), (t[0], coil, "smooth"), (t[1], hit, "snap"), (t[2], hold, "linear"),
             (t[3] * 0.7, back, "smooth"), (t[3], settled, "smooth")]
     return keys, t[3], False, None
@@ -215,24 +216,183 @@ def knockdown(s):
                         UpperArm_L=(-40, 0, 35), UpperArm_R=(-35, 0, 30), LowerArm_L=(-60, 0, 0),
                         LowerArm_R=(-50, 0, 0))
     buckle = with_changes(snap, hips=(0.02, 0.9, -1.1), Hips=(-28, 0, 0), Head=(10, 0, 0))
-    buckle["feet"]["L"] = (0.32, -0.5, 0.0, -10, 30)
-    buckle["feet"]["R"] = (-0.4, 0.4, 0.0, -20, 20)
+    lead, rear = base["feet"]["L"], base["feet"]["R"]
+    buckle["feet"]["L"] = lead[:4] + (26,)  # the feet stay where they stood, heels rising
+    buckle["feet"]["R"] = rear[:4] + (20,)
 
     def lying(height, head_lift):
         p = set_bones(base, Hips=(-88, 6, 0), Spine=(6, 0, 0), Chest=(4, 0, 0), Neck=(head_lift, 0, 0),
                       Head=(head_lift * 0.5, 12, 0),
-                      UpperArm_L=(-20, 0, 28), LowerArm_L=(12, 0, 0), UpperArm_R=(-30, 0, 16),
+                      UpperArm_L=(12, 0, 30), LowerArm_L=(12, 0, 0), UpperArm_R=(8, 0, 20),
                       LowerArm_R=(24, 0, 0), Hand_L=(0, 0, 0), Hand_R=(0, 0, 0))
-        p["hips"] = (0.02, 1.8, -2.62 + height)
-        p["feet"] = {"L": (0.4, -0.75, 0.02 + height * 0.4, -5, -70), "R": (-0.45, -0.25, 0.02 + height * 0.3, 10, -40)}
+        p["hips"] = (0.02, 1.8, -2.55 + height)
+        # Toes up, resting on the heels: the ball is raised by the turn about it.
+        p["feet"] = {"L": (0.4, -0.75, 0.4 + height * 0.4, -5, -70), "R": (-0.45, -0.25, 0.27 + height * 0.3, 10, -40)}
         p["knees"] = {"L": (0, 0, 1), "R": (0.2, 0, 1)}
         return p
 
     down = lying(0.0, 4)
     bounce = lying(0.18, 14)
-    keys = [(0.0, base, "smooth"), (0.08, snap, "snap"), (0.3, buckle, "smooth"), (0.6, down, "in"),
+    # Falling: the feet leave the ground and swing up on their way to where the legs will lie.
+    falling = mix(buckle, down, 0.55)
+    falling["feet"] = {side: mix(buckle["feet"][side], down["feet"][side], 0.6)[:2] + (0.45,) +
+                       mix(buckle["feet"][side], down["feet"][side], 0.6)[3:] for side in "LR"}
+    keys = [(0.0, base, "smooth"), (0.08, snap, "snap"), (0.3, buckle, "smooth"), (0.46, falling, "in"),
+            (0.6, down, "in"),
             (0.7, bounce, "out"), (0.82, down, "in"), (1.3, lying(0.0, 0), "smooth")]
     rest = lying(0.0, 0)
     breathe = with_changes(rest, Chest=(-2, 0, 0))
     return {"GetHitHighKnockdown": (keys, 1.3, False, None),
             "FallDown": ([(0.0, rest, "smooth"), (1.0, breathe, "smooth")], 2.0, True, None)}
+
+
+def upright(s):
+    """Standing tall and loose, out of the stance: for intros and victories."""
+    bones = fists({
+        "Hips": (0, -8, 0), "Spine": (-2, 0, 0), "Chest": (-3, 0, 0), "Neck": (0, 4, 0), "Head": (-2, 4, 0),
+        "UpperArm.L": (4, 0, -38), "LowerArm.L": (18, 0, 0), "UpperArm.R": (4, 0, -38), "LowerArm.R": (18, 0, 0),
+        "Hand.L": (0, -20, 0), "Hand.R": (0, -20, 0),
+    })
+    return {"hips": (0.0, 0.0, -0.16), "bones": bones,  # knees a little soft: the legs must reach the feet
+            "feet": {"L": (0.42, -0.12, 0, 6, 0), "R": (-0.42, 0.12, 0, -10, 0)},
+            "knees": {"L": (0.15, -1, 0), "R": (-0.15, -1, 0)}}
+
+
+def blocks(s):
+    """BlockingHighPose and its hit, BlockingCrouchingPose and its hit: the forearms close in front of the face,
+    the chin drops behind them; a blocked blow shoves the body back a little."""
+    base = stance(s)
+    guard = with_changes(base, hips=(0.02, 0.12, -s["crouch"] - 0.08), Hips=(-2, 6, 0), Chest=(6, 8, 0),
+                         Neck=(10, 0, 0), Head=(8, -6, 0),
+                         UpperArm_L=(12, 0, 8), LowerArm_L=(22, 0, 0), UpperArm_R=(16, 0, 10),
+                         LowerArm_R=(6, 0, 0))
+    guard_breath = with_changes(guard, Chest=(1.5, 0, 0))
+    shoved = with_changes(guard, hips=(0.02, 0.3, -s["crouch"] - 0.14), Hips=(-6, 0, 0), Chest=(-6, 0, 0),
+                          Head=(-8, 0, 0))
+    shoved["feet"]["R"] = base["feet"]["R"][:4] + (20,)
+    low = crouch(s)[0][0][1]
+    low_guard = with_changes(low, Chest=(8, 6, 0), Neck=(8, 0, 0), Head=(6, 0, 0),
+                             UpperArm_L=(10, 0, 8), LowerArm_L=(22, 0, 0), UpperArm_R=(14, 0, 10))
+    low_shoved = with_changes(low_guard, hips=(0.02, 0.42, low["hips"][2] - 0.06), Chest=(-8, 0, 0),
+                              Head=(-8, 0, 0))
+    return {
+        "BlockingHighPose": ([(0.0, guard, "smooth"), (0.4, guard_breath, "smooth")], 0.8, True, None),
+        "BlockingHighHit": ([(0.0, guard, "smooth"), (0.05, shoved, "snap"), (0.3, guard, "smooth")], 0.3, False,
+                            None),
+        "BlockingCrouchingPose": ([(0.0, low_guard, "smooth"), (0.4, with_changes(low_guard, Chest=(1.5, 0, 0)),
+                                                                 "smooth")], 0.8, True, None),
+        "BlockingCrouchingHit": ([(0.0, low_guard, "smooth"), (0.05, low_shoved, "snap"),
+                                  (0.3, low_guard, "smooth")], 0.3, False, None),
+    }
+
+
+def more_hits(s):
+    """GetHitLow (doubled over by a blow to the body) and GetHitCrouching (struck while low)."""
+    base = stance(s)
+    folded = with_changes(base, hips=(0.02, 0.28, -s["crouch"] - 0.22), Hips=(14, 0, 0), Spine=(16, 0, 0),
+                          Chest=(14, 0, 0), Neck=(6, 0, 0), Head=(10, 0, 0),
+                          UpperArm_L=(-20, 0, -4), UpperArm_R=(-10, 0, -6), LowerArm_L=(-30, 0, 0),
+                          LowerArm_R=(-30, 0, 0))
+    folded["feet"]["R"] = base["feet"]["R"][:4] + (16,)
+    low = crouch(s)[0][0][1]
+    jolt = with_changes(low, hips=(0.02, 0.4, low["hips"][2] + 0.05), Hips=(-10, 6, 0), Spine=(-10, 0, 0),
+                        Chest=(-12, 6, 0), Neck=(-12, 0, 0), Head=(-18, 10, 6),
+                        UpperArm_L=(-25, 0, 16), UpperArm_R=(-20, 0, 14), LowerArm_L=(-30, 0, 0))
+    return {
+        "GetHitLow": ([(0.0, base, "smooth"), (0.07, folded, "snap"), (0.22, with_changes(folded, Spine=(3, 0, 0)),
+                                                                         "smooth"), (0.5, base, "smooth")],
+                      0.5, False, None),
+        "GetHitCrouching": ([(0.0, low, "smooth"), (0.07, jolt, "snap"), (0.45, low, "smooth")], 0.45, False,
+                            None),
+    }
+
+
+def stand_up(s):
+    """From lying on the back: sit up, draw the feet in, rise through a crouch into the stance."""
+    base = stance(s)
+    lying = knockdown(s)["FallDown"][0][0][1]
+    sit = set_bones(base, Hips=(-40, 0, 0), Spine=(16, 0, 0), Chest=(12, 0, 0), Neck=(4, 0, 0), Head=(0, 0, 0),
+                    UpperArm_L=(40, 0, -10), UpperArm_R=(-25, 0, 10), LowerArm_L=(60, 0, 0),
+                    LowerArm_R=(20, 0, 0))
+    sit["hips"] = (0.02, 1.2, -2.45)
+    sit["feet"] = {"L": (0.45, -0.4, 0.0, -5, 0), "R": (-0.45, 0.1, 0.0, -10, 0)}
+    sit["knees"] = {"L": (0.2, 0, 1), "R": (-0.2, 0, 1)}
+    tuck = dict(sit)
+    tuck["feet"] = {"L": (0.45, -0.5, 0.25, -10, 0), "R": (-0.45, 0.15, 0.3, -20, 0)}
+    kneel = with_changes(base, hips=(0.02, 0.45, -s["crouch"] - 1.2), Hips=(34, 0, 0), Spine=(14, 0, 0),
+                         Chest=(8, 0, 0), Neck=(-14, 0, 0), Head=(-18, 0, 0),
+                         UpperArm_L=(-6, 0, 12), UpperArm_R=(-10, 0, 10))
+    kneel["feet"]["R"] = base["feet"]["R"][:4] + (30,)
+    kneel["knees"] = {"L": (0.3, -1, 0.2), "R": (-0.5, -0.85, 0.2)}
+    rise = with_changes(base, hips=(0.02, 0.15, -s["crouch"] - 0.35), Hips=(12, 0, 0), Spine=(6, 0, 0))
+    keys = [(0.0, lying, "smooth"), (0.3, sit, "smooth"), (0.45, tuck, "smooth"), (0.62, kneel, "smooth"),
+            (0.85, rise, "smooth"), (1.05, base, "smooth")]
+    return keys, 1.05, False, None
+
+
+def intro(s, skeleton):
+    """Walks into the light loose and upright, pounds the right fist into the left palm twice, and drops into the
+    stance."""
+    base = stance(s)
+    tall = upright(s)
+    palm = with_changes(tall, Chest=(4, -6, 0), Head=(8, -10, 0))
+    palm["bones"]["Index1.L"] = (0, 0, -10)
+    palm["bones"]["Index2.L"] = (0, 0, -10)
+    palm["bones"]["Fingers1.L"] = (0, 0, -10)
+    palm["bones"]["Fingers2.L"] = (0, 0, -10)
+    palm["bones"]["Thumb1.L"] = (0, 0, 0)
+    palm["bones"]["Thumb2.L"] = (0, 0, 0)
+    chest = skeleton.joint_positions(palm)["Neck"]
+    meet = (chest[0] + 0.05, chest[1] - 1.05, chest[2] - 0.55)
+    palm["hands"] = {"L": (meet[0] + 0.12, meet[1] + 0.02, meet[2] - 0.02, 0.8, 0.4, -0.4),
+                     "R": (meet[0] - 0.14, meet[1] + 0.05, meet[2] + 0.05, -0.8, 0.4, -0.4)}
+    palm["bones"]["Hand.L"] = (0, 80, -40)
+    wind = with_changes(palm)
+    wind["hands"] = dict(palm["hands"])
+    wind["hands"]["R"] = (meet[0] - 0.45, meet[1] + 0.3, meet[2] + 0.4, -0.8, 0.4, -0.4)
+    tall_hands = with_changes(tall)
+    tall_hands["hands"] = {side: skeleton.arm_target(tall, side) for side in "LR"}
+    base_hands = with_changes(base)
+    base_hands["hands"] = {side: skeleton.arm_target(base, side) for side in "LR"}
+    # Into the stance in two steps, each foot lifted on its way (no foot slides on the ground).
+    lead_up = mix(palm, base_hands, 0.4)
+    lead_up["hands"] = mix(palm["hands"], base_hands["hands"], 0.4)
+    lead_up["feet"] = dict(palm["feet"])
+    lead_home, rear_home = base["feet"]["L"], base["feet"]["R"]
+    lead_up["feet"]["L"] = mix(palm["feet"]["L"], lead_home, 0.5)[:2] + (0.2,) + lead_home[3:]
+    lead_down = mix(palm, base_hands, 0.65)
+    lead_down["hands"] = mix(palm["hands"], base_hands["hands"], 0.65)
+    lead_down["feet"] = {"L": lead_home, "R": palm["feet"]["R"]}
+    rear_up = mix(palm, base_hands, 0.85)
+    rear_up["hands"] = mix(palm["hands"], base_hands["hands"], 0.85)
+    rear_up["feet"] = {"L": lead_home, "R": mix(palm["feet"]["R"], rear_home, 0.5)[:2] + (0.2,) + rear_home[3:]}
+    keys = [(0.0, tall_hands, "smooth"), (0.45, palm, "smooth"), (0.7, wind, "smooth"), (0.82, palm, "snap"),
+            (1.05, wind, "smooth"), (1.17, palm, "snap"), (1.4, palm, "smooth"), (1.55, lead_up, "smooth"),
+            (1.68, lead_down, "in"), (1.82, rear_up, "smooth"), (2.0, base_hands, "in")]
+    return keys, 2.0, False, None
+
+
+def victories(s):
+    """RoundWon: a fist thrown up high, held. GameWon: both fists up, head back. TimeOut: hands dropped,
+    a shrug."""
+    tall = upright(s)
+    pump = with_changes(tall, Chest=(-6, -10, 0), Head=(-10, -6, 0), UpperArm_R=(15, 0, 160),
+                        LowerArm_R=(25, 0, 0), UpperArm_L=(0, 0, 4), LowerArm_L=(30, 0, 0))
+    pump_hold = with_changes(pump, UpperArm_R=(0, 0, -6), LowerArm_R=(-10, 0, 0), Chest=(-2, 0, 0))
+    both = with_changes(tall, Hips=(0, 8, 0), Chest=(-12, 0, 0), Neck=(-10, 0, 0), Head=(-12, 0, 0),
+                        UpperArm_R=(15, 0, 150), LowerArm_R=(30, 0, 0), UpperArm_L=(15, 0, 150),
+                        LowerArm_L=(30, 0, 0))
+    both_hold = with_changes(both, Chest=(3, 0, 0), UpperArm_L=(0, 0, -6), UpperArm_R=(0, 0, -6))
+    shrug = with_changes(tall, Shoulder_L=(0, 0, 14), Shoulder_R=(0, 0, 14), Head=(4, 10, -8),
+                         UpperArm_L=(20, 0, 10), UpperArm_R=(20, 0, 10), LowerArm_L=(50, -40, 0),
+                         LowerArm_R=(50, -40, 0))
+    for side in "LR":
+        for name in FIST:
+            shrug["bones"][f"{name}.{side}"] = (0, 0, -10)
+    return {
+        "RoundWon": ([(0.0, tall, "smooth"), (0.35, pump, "snap"), (0.7, pump_hold, "smooth"),
+                      (1.6, pump, "smooth")], 1.6, False, None),
+        "GameWon": ([(0.0, tall, "smooth"), (0.4, both, "snap"), (0.9, both_hold, "smooth"),
+                     (1.5, both, "smooth"), (2.2, both_hold, "smooth")], 2.2, False, None),
+        "TimeOut": ([(0.0, tall, "smooth"), (0.5, shrug, "smooth"), (1.0, tall, "smooth")], 1.0, False, None),
+    }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Platform/Input/Input.h"
+#include "Platform/Scene/Time.h"
 
 namespace Platform {
 
@@ -65,6 +66,13 @@ UiFrameInput UiFrameInput::FromPlatformInput(glm::vec2 screenSize, float unscale
                 Input::GetKeyDown(KeyCode::Space) || (Input::HasAxis("Submit") && Input::GetButtonDown("Submit"));
     in.cancel = Input::GetKeyDown(KeyCode::Escape) || (Input::HasAxis("Cancel") && Input::GetButtonDown("Cancel"));
     return in;
+}
+
+void UiInputListener::BeginFrame()
+{
+    const glm::vec2 size = screenSize ? screenSize() : UiFrameInput::current.screenSize;
+    UiFrameInput::NextFrame(
+        UiFrameInput::FromPlatformInput(size, static_cast<float>(Time::unscaledDeltaTime()), includeMouse));
 }
 
 } // namespace Platform

@@ -4,8 +4,11 @@
 // application fill UiFrameInput::current before the frame's Update; tests build their own and hand it over.
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "Platform/Scene/Engine.h"
 
 namespace Platform {
 
@@ -82,6 +85,21 @@ struct UiFrameInput
         current = std::move(input);
         ++frameNumber;
     }
+};
+
+// Feeds the interface from the platform's input at the start of every frame (FromPlatformInput with the frame's
+// real time). Add it to the engine after the input device's listener, whose BeginFrame applies the input first.
+class UiInputListener : public FrameListener
+{
+public:
+    explicit UiInputListener(std::function<glm::vec2()> screenSize, bool includeMouse = true)
+        : screenSize(std::move(screenSize)), includeMouse(includeMouse)
+    {}
+    void BeginFrame() override;
+
+private:
+    std::function<glm::vec2()> screenSize;
+    bool includeMouse;
 };
 
 } // namespace Platform

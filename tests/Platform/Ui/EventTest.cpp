@@ -303,6 +303,16 @@ TEST_F(EventTest, ThePlatformsInputBecomesTheFramesPointersKeysAndNavigation)
     EXPECT_TRUE(in.pointers.at(0).released);
     Frame(in);
     EXPECT_EQ(counter().count, 3) << "the submit on the selected button, then the tap";
+
+    // The listener does the same at the start of each frame, before the event system's Update.
+    UiInputListener feed([] { return glm::vec2(1280, 720); });
+    Engine::AddListener(&feed);
+    post(InputEvent::Kind::MouseDown, KeyCode::Mouse0, {640, 360});
+    post(InputEvent::Kind::MouseUp, KeyCode::Mouse0, {640, 360});
+    Input::BeginFrame(1 / 60.0f);
+    Engine::Tick();
+    EXPECT_EQ(counter().count, 4);
+    Engine::RemoveListener(&feed);
     (void)b;
     Input::Reset();
 }

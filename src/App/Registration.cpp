@@ -1,5 +1,6 @@
 // Every type that scene and data files may name, and the loaders of the files they name.
 #include "App/Program.h"
+#include "App/Showcase.h"
 #include "Devices/Audio/OpenAlOutput.h"
 #include "Devices/Gfx/Images.h"
 #include "Platform/Animation/ModelInstance.h"
@@ -20,6 +21,7 @@ void RegisterTypes()
     Platform::RegisterAudioComponents();
     Platform::RegisterFeedbackComponents();
     Platform::Ui::RegisterComponents();
+    RegisterShowcase();
     Platform::RegisterAnimationComponents();
     Devices::RegisterTextureLoaders(assets);
     Devices::RegisterAudioLoader(assets);

@@ -223,6 +223,7 @@ public:
         ReadMaterials();
         ReadMeshes();
         ReadSkins();
+        CheckSkinnedMeshes();
         ReadClips();
     }
 
@@ -510,6 +511,24 @@ private:
                 }
             }
             model.skins.push_back(std::move(out));
+        }
+    }
+
+    // A vertex bound to a joint its skin does not have would read past the skin's matrices when drawn.
+    void CheckSkinnedMeshes() const
+    {
+        for (size_t n = 0; n < model.nodes.size(); ++n) {
+            const ModelNode& node = model.nodes[n];
+            if (node.mesh < 0 || node.skin < 0)
+                continue;
+            const size_t joints = model.skins[static_cast<size_t>(node.skin)].joints.size();
+            for (const ModelPrimitive& primitive : model.meshes[static_cast<size_t>(node.mesh)].primitives)
+                for (const ModelVertex& v : primitive.vertices)
+                    for (int c = 0; c < 4; ++c)
+                        if (v.weights[c] > 0.0f && v.joints[c] >= joints)
+                            read.Fail(fmt::format("meshes[{}]", node.mesh),
+                                      fmt::format("a vertex is bound to joint {} of a skin of {} joints", v.joints[c],
+                                                  joints));
         }
     }
 

@@ -131,14 +131,22 @@ TEST(ModelLoadTest, BrokenFilesGiveOneErrorNamingTheFile)
     {
         const char* name;
         std::function<void(nlohmann::json&)> spoil;
+        const char* problem;
     };
     const Case cases[] = {
-        {"garbage", nullptr},
-        {"past-end", [](nlohmann::json& j) { j["accessors"][0]["count"] = 1000; }},
-        {"bad-index", [](nlohmann::json& j) { j["meshes"][0]["primitives"][0]["indices"] = 99; }},
-        {"two-parents", [](nlohmann::json& j) { j["nodes"][0]["children"].push_back(2); }},
-        {"no-position", [](nlohmann::json& j) { j["meshes"][0]["primitives"][0]["attributes"].erase("POSITION"); }},
-        {"bad-interpolation", [](nlohmann::json& j) { j["animations"][0]["samplers"][0]["interpolation"] = "SMOOTH"; }},
+        {"garbage", nullptr, "parse error"},
+        {"past-end", [](nlohmann::json& j) { j["accessors"][0]["count"] = 1000; }, "past the end"},
+        {"bad-index", [](nlohmann::json& j) { j["meshes"][0]["primitives"][0]["indices"] = 99; }, "out of bounds"},
+        {"two-parents", [](nlohmann::json& j) { j["nodes"][0]["children"].push_back(2); }, "one parent"},
+        {"no-position", [](nlohmann::json& j) { j["meshes"][0]["primitives"][0]["attributes"].erase("POSITION"); },
+         "POSITION"},
+        {"unknown-joint",
+         [](nlohmann::json& j) {
+             j["skins"][0]["joints"] = {1, 2};
+         },
+         "joint 2 of a skin of 2"},
+        {"bad-interpolation", [](nlohmann::json& j) { j["animations"][0]["samplers"][0]["interpolation"] = "SMOOTH"; },
+         "'SMOOTH'"},
     };
     for (const Case& c : cases) {
         const std::string file = std::string(c.name) + ".gltf";
@@ -156,7 +164,7 @@ TEST(ModelLoadTest, BrokenFilesGiveOneErrorNamingTheFile)
             ADD_FAILURE() << c.name << " loaded";
         } catch (const Reflect::LoadError& error) {
             EXPECT_EQ(error.file, file);
-            EXPECT_FALSE(error.problem.empty());
+            EXPECT_NE(error.problem.find(c.problem), std::string::npos) << c.name << ": " << error.problem;
         }
     }
     std::filesystem::remove_all(folder);

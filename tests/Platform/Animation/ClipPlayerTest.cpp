@@ -53,6 +53,21 @@ TEST_F(ClipPlayerTest, PlaysByNameAndStopsAClipPlayedOnce)
     EXPECT_FALSE(player->isPlaying());
 }
 
+TEST_F(ClipPlayerTest, StatesAreReplacedRewoundAndRemovedByName)
+{
+    EXPECT_EQ(player->AddClip(model->clips[1], "walk"), walk) << "a name already there gets the new clip";
+    EXPECT_EQ(walk->clip, model->clips[1]);
+    EXPECT_EQ(player->AddClip(nullptr, "none"), nullptr);
+    player->Play("walk");
+    player->Advance(0.2f);
+    player->Rewind("walk");
+    EXPECT_EQ(walk->time, 0.0f);
+    EXPECT_TRUE(player->IsPlaying("walk"));
+    player->RemoveClip(model->clips[1].get());
+    EXPECT_EQ(player->clipCount(), 0u) << "both states played that clip";
+    EXPECT_FALSE(player->Play("wave"));
+}
+
 TEST_F(ClipPlayerTest, WrapModesMapTimeOntoTheClip)
 {
     struct Case

@@ -295,3 +295,38 @@ TEST_F(ParticleSystemTest, SettingsReadBeforeAwake)
 }
 
 } // namespace
+
+namespace {
+
+using namespace Platform;
+
+TEST_F(ParticleSystemTest, DelayAndPrewarmShiftTheFirstCycle)
+{
+    ParticleSystem& late = Spray("late", 3);
+    late.startDelay = 1.0f;
+    late.Simulate(0.99f);
+    EXPECT_EQ(late.particleCount(), 0u);
+    EXPECT_FLOAT_EQ(late.time(), 0.0f);
+    late.Simulate(1.51f);
+    ParticleSystem& early = Spray("early", 3);
+    early.Simulate(0.51f);
+    ASSERT_EQ(late.particleCount(), early.particleCount()) << "the same play, one second later";
+    EXPECT_EQ(late.Particles().back().id, early.Particles().back().id);
+
+    ParticleSystem& warm = Spray("warm", 3);
+    warm.prewarm = true;
+    warm.Simulate(0.3f);
+    ParticleSystem& running = Spray("running", 3);
+    running.Simulate(2.3f); // one cycle of 2 s on
+    ASSERT_EQ(warm.particleCount(), running.particleCount());
+    EXPECT_NEAR(glm::distance(warm.Particles()[0].position, running.Particles()[0].position), 0.0f, 1e-3f);
+
+    ParticleSystem& reference = Spray("reference", 3);
+    reference.prewarm = true;
+    reference.Simulate(1.2f);
+    warm.SetTime(1.2f);
+    ASSERT_EQ(warm.particleCount(), reference.particleCount()) << "a jump within the play";
+    EXPECT_EQ(warm.Particles()[0].id, reference.Particles()[0].id);
+}
+
+} // namespace

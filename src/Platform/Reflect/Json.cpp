@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -324,7 +325,20 @@ json WriteJson(const TypeInfo& type, const void* value, bool skipDefaults, const
             if (!path.empty())
                 return path;
         }
-        return WriteJson(*type.element, target.get(), skipDefaults, assets);
+        // Inline, unless it is already being written further up: a ring has no inline form.
+        thread_local std::vector<const void*> writing;
+        if (std::find(writing.begin(), writing.end(), target.get()) != writing.end())
+            throw std::invalid_argument(
+                fmt::format("a {} that refers back to itself can be written only by path", type.element->name));
+        writing.push_back(target.get());
+        try {
+            json out = WriteJson(*type.element, target.get(), skipDefaults, assets);
+            writing.pop_back();
+            return out;
+        } catch (...) {
+            writing.pop_back();
+            throw;
+        }
     }
     case Kind::ObjectRef:
         return nullptr;

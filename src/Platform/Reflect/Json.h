@@ -55,7 +55,9 @@ void ReadJsonText(T& value, std::string_view text, const ReadContext& context)
     ReadJsonText(TypeOf<T>(), &value, text, context);
 }
 
-// Writes `value` as indented JSON; with `skipDefaults` fields equal to a new record's are left out.
+// Writes `value` as indented JSON; with `skipDefaults` fields equal to a new record's are left out. Assets are written
+// by path when `assets` knows one, else inline; an asset that refers back to itself with no path throws
+// std::invalid_argument.
 std::string WriteJsonText(const TypeInfo& type, const void* value, bool skipDefaults = true,
                           const AssetResolver* assets = nullptr);
 

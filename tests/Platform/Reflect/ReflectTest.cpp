@@ -102,6 +102,16 @@ TEST(ReflectTest, WritesWhatItReadsLeavingOutDefaults)
     EXPECT_EQ(text.find("weight"), std::string::npos) << text;
 }
 
+TEST(ReflectTest, ARingWithoutPathsIsRefusedWhenWrittenNotFollowedForever)
+{
+    auto first = std::make_shared<Node>();
+    first->next = std::make_shared<Node>();
+    first->next->next = first;
+    EXPECT_THROW(Reflect::WriteJsonText(*first), std::invalid_argument);
+    first->next->next.reset(); // break the ring so both nodes are freed
+    EXPECT_NE(Reflect::WriteJsonText(*first).find("next"), std::string::npos);
+}
+
 TEST(ReflectTest, OverridesSetAPathInADocument)
 {
     nlohmann::json doc = nlohmann::json::parse(R"({"a":{"list":[{"v":1},{"v":2}]}})");

@@ -69,7 +69,8 @@ private:
     void DrawMeshes(const std::vector<Platform::MeshDraw>& draws, const Platform::CameraPass& pass,
                     const Platform::LightingSetup& lighting, const glm::mat4& lightViewProjection, bool shadows,
                     bool blended);
-    void DrawOutlines(const std::vector<Platform::MeshDraw>& draws, const Platform::CameraPass& pass);
+    void DrawOutlines(const std::vector<Platform::MeshDraw>& draws, const Platform::CameraPass& pass,
+                      const Platform::LightingSetup& lighting);
     void DrawQuads(const std::vector<Platform::QuadDraw>& quads, const Platform::CameraPass& pass,
                    const Platform::LightingSetup& lighting);
     void DrawList(const Platform::DrawList2D& list, glm::ivec2 size, bool flipY);

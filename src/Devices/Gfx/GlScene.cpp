@@ -94,7 +94,7 @@ void GlRenderer::DrawCamera(const CameraPass& pass, const LightingSetup& lightin
 
     glDisable(GL_BLEND);
     DrawMeshes(pass.opaque, pass, lighting, lightViewProjection, shadows, false);
-    DrawOutlines(pass.opaque, pass);
+    DrawOutlines(pass.opaque, pass, lighting);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawMeshes(pass.blended, pass, lighting, lightViewProjection, shadows, true);
@@ -221,7 +221,7 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass
     }
 }
 
-void GlRenderer::DrawOutlines(const std::vector<MeshDraw>& draws, const CameraPass& pass)
+void GlRenderer::DrawOutlines(const std::vector<MeshDraw>& draws, const CameraPass& pass, const LightingSetup& lighting)
 {
     const glm::mat4 viewProjection = FlipRows(flipped) * pass.projection * pass.view;
     // Widths are pixels at 720 lines: the outline keeps its look at any size.
@@ -245,8 +245,8 @@ void GlRenderer::DrawOutlines(const std::vector<MeshDraw>& draws, const CameraPa
             UploadSkin(*draw.skin);
         glUniform1f(p.outlineWidth, m.outlineWidth * scale);
         glUniform4fv(p.outlineColor, 1, glm::value_ptr(m.outlineColor));
-        glUniform3fv(p.cameraPosition, 1, glm::value_ptr(pass.position));
-        glUniform1f(p.fogOn, 0.0f);
+        // Fogged like the surface, so that far outlines fade with it.
+        SetFog(p, lighting, pass.position, m.fog);
         DrawRange(Buffers(draw.mesh), draw.range);
     }
     glCullFace(GL_BACK);

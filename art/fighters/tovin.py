@@ -137,4 +137,8 @@ def clips(skeleton):
     out.update(moves.more_hits(s))
     out["Intro"] = moves.intro(s, skeleton)
     out.update(moves.victories(s))
+    out.update(moves.jump_directions(s))
+    out.update(moves.air_and_floor_hits(s))
+    out["Uppercut"] = moves.uppercut(s, skeleton)
+    out["ShoulderCharge"] = moves.shoulder_charge(s, skeleton)
     return out

@@ -396,3 +396,106 @@ def victories(s):
                      (1.5, both, "smooth"), (2.2, both_hold, "smooth")], 2.2, False, None),
         "TimeOut": ([(0.0, tall, "smooth"), (0.5, shrug, "smooth"), (1.0, tall, "smooth")], 1.0, False, None),
     }
+
+
+def jump_directions(s):
+    """JumpForward / JumpBack and FallForward / FallBack: the straight jump's tuck, leaning into the travel (a
+    forward somersault tuck, or a backward lean with the legs trailing)."""
+    straight = jump_set(s)
+    out = {}
+    for name, lean, extra in (("Forward", 14, 10), ("Back", -12, -8)):
+        for part in ("Jump", "Fall"):
+            keys, length, loop, _ = straight[f"{part}Straight"]
+            leaned = [(t, with_changes(p, Hips=(lean, 0, 0), Spine=(extra * 0.5, 0, 0), Head=(-lean * 0.5, 0, 0),
+                                       UpperLeg_L=(extra, 0, 0), UpperLeg_R=(extra * 0.6, 0, 0)), e)
+                      for t, p, e in keys]
+            out[f"{part}{name}"] = (leaned, length, loop, None)
+    return out
+
+
+def air_and_floor_hits(s):
+    """GetHitAir (struck in the air: arched back, limbs flung), GetHitKnockBack (shoved back off the feet a
+    step, then caught), GetHitSweep (the legs taken out: the body tips back and drops to the floor)."""
+    base = stance(s)
+    jump = jump_set(s)["JumpStraight"][0][0][1]
+    arched = with_changes(jump, Hips=(-30, 0, 0), Spine=(-14, 0, 0), Chest=(-12, 0, 0), Neck=(-14, 0, 0),
+                          Head=(-20, 8, 0), UpperArm_L=(-50, 0, 40), UpperArm_R=(-45, 0, 35),
+                          LowerArm_L=(-60, 0, 0), LowerArm_R=(-50, 0, 0))
+    arched["bones"]["UpperLeg.L"] = (-15, 0, 10)
+    arched["bones"]["UpperLeg.R"] = (10, 0, 8)
+    arched["bones"]["LowerLeg.L"] = (-40, 0, 0)
+    arched["bones"]["LowerLeg.R"] = (-70, 0, 0)
+    air = [(0.0, jump, "smooth"), (0.08, arched, "snap"), (0.5, with_changes(arched, Hips=(-10, 0, 0)), "smooth")]
+    shove = with_changes(base, hips=(0.02, 0.45, -s["crouch"] - 0.15), Hips=(-14, 6, 0), Chest=(-16, 0, 0),
+                         Neck=(-10, 0, 0), Head=(-16, 0, 0), UpperArm_L=(-35, 0, 30), UpperArm_R=(-30, 0, 25),
+                         LowerArm_L=(-50, 0, 0))
+    lead, rear = base["feet"]["L"], base["feet"]["R"]
+    shove["feet"]["L"] = lead[:2] + (0.25,) + lead[3:]  # the lead foot is lifted off the ground
+    caught = with_changes(base, hips=(0.02, 0.15, -s["crouch"] - 0.3), Hips=(10, 0, 0), Spine=(8, 0, 0))
+    knock = [(0.0, base, "smooth"), (0.08, shove, "snap"), (0.3, with_changes(shove, Head=(6, 0, 0)), "smooth"),
+             (0.45, caught, "in"), (0.75, base, "smooth")]
+    lying = knockdown(s)["FallDown"][0][0][1]
+    tipped = with_changes(base, hips=(0.02, 0.6, -0.9), Hips=(-40, 0, 0), Spine=(10, 0, 0), Head=(10, 0, 0),
+                          UpperArm_L=(-20, 0, 50), UpperArm_R=(-20, 0, 45))
+    tipped["feet"] = {"L": (0.45, -1.2, 0.9, -10, -50), "R": (-0.45, -0.9, 0.6, -10, -30)}
+    tipped["knees"] = {"L": (0.2, -0.3, 1), "R": (-0.2, -0.3, 1)}
+    sweep = [(0.0, base, "smooth"), (0.12, tipped, "out"), (0.4, lying, "in"),
+             (0.48, with_changes(lying, hips=(0.02, 1.8, -2.38)), "out"), (0.58, lying, "in"),
+             (0.9, lying, "smooth")]
+    return {"GetHitAir": (air, 0.5, False, None), "GetHitKnockBack": (knock, 0.75, False, None),
+            "GetHitSweep": (sweep, 0.9, False, None)}
+
+
+def uppercut(s, skeleton):
+    """"Rising Tide": a rear-hand uppercut from a deep dip, the whole body rising behind it onto the toes; the
+    fist ends high over the head, then the fighter drops back into the stance."""
+    base = stance(s)
+    lead, rear = base["feet"]["L"], base["feet"]["R"]
+
+    def hands(p):
+        out = with_changes(p)
+        out["hands"] = {side: skeleton.arm_target(p, side) for side in "LR"}
+        return out
+
+    dip = with_changes(base, hips=(0.02, 0.05, -s["crouch"] - 0.6), Hips=(18, 18, 0), Spine=(10, 8, 0),
+                       Chest=(8, 10, 0), Head=(-10, -10, 0), UpperArm_R=(-30, 0, 6), LowerArm_R=(-10, 0, 0))
+    dip["feet"]["R"] = rear[:4] + (18,)
+    rise = with_changes(base, hips=(0.02, -0.25, 0.12), Hips=(-8, -30, 0), Spine=(-6, -10, 0),
+                        Chest=(-8, -20, 0), Neck=(-6, 14, 0), Head=(-10, 18, 0))
+    rise["feet"]["L"] = lead[:4] + (20,)
+    rise["feet"]["R"] = rear[:2] + (0.05, rear[3] - 10, 55)
+    joints = skeleton.joint_positions(rise)
+    shoulder = joints["UpperArm.R"]
+    top = (shoulder[0] + 0.35, shoulder[1] - 0.55, shoulder[2] + 1.6)
+    rise = hands(rise)
+    rise["hands"]["R"] = top + (-0.7, 0.6, -0.2)
+    rise["bones"]["Hand.R"] = (0, 60, 0)
+    held = with_changes(rise, hips=(0.02, -0.25, 0.18))
+    held["hands"] = dict(rise["hands"])
+    drop = hands(with_changes(base, hips=(0.02, 0.05, -s["crouch"] - 0.25), Hips=(10, 0, 0)))
+    keys = [(0.0, hands(base), "smooth"), (0.1, hands(dip), "smooth"), (0.2, rise, "snap"), (0.32, held, "linear"),
+            (0.52, drop, "in"), (0.7, hands(base), "smooth")]
+    return keys, 0.7, False, None
+
+
+def shoulder_charge(s, skeleton):
+    """"Quay Ram": the lead shoulder drives forward low, both arms tucked, the rear leg pushing, two quick steps
+    (each foot lifted as it travels), then the fighter recovers in the stance."""
+    base = stance(s)
+    lead, rear = base["feet"]["L"], base["feet"]["R"]
+    load = with_changes(base, hips=(0.02, 0.15, -s["crouch"] - 0.35), Hips=(14, 14, 0), Chest=(10, 10, 0),
+                        Head=(-12, -10, 0), UpperArm_L=(-20, 0, -10), LowerArm_L=(20, 0, 0))
+    ram = with_changes(base, hips=(0.02, -0.6, -s["crouch"] - 0.4), Hips=(24, -30, 0), Spine=(8, -6, 0),
+                       Chest=(6, -16, 0), Neck=(-14, 16, 0), Head=(-14, 20, 0),
+                       Shoulder_L=(20, 0, 10), UpperArm_L=(-30, 0, -14), LowerArm_L=(30, 0, 0),
+                       UpperArm_R=(10, 0, 4))
+    ram["feet"]["L"] = (lead[0], lead[1] - 0.8, 0.0, lead[3], 0)
+    ram["feet"]["R"] = rear[:3] + (rear[3], 50)
+    step_l = mix(load, ram, 0.5)
+    step_l["feet"] = dict(load["feet"])
+    step_l["feet"]["L"] = (lead[0], lead[1] - 0.4, 0.25, lead[3], 0)
+    back = with_changes(base, hips=(0.02, -0.2, -s["crouch"] - 0.15))
+    back["feet"]["L"] = (lead[0], lead[1] - 0.4, 0.2, lead[3], 0)
+    keys = [(0.0, base, "smooth"), (0.12, load, "smooth"), (0.2, step_l, "smooth"), (0.28, ram, "snap"),
+            (0.4, with_changes(ram, Head=(4, 0, 0)), "linear"), (0.56, back, "smooth"), (0.72, base, "in")]
+    return keys, 0.72, False, None

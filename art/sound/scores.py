@@ -11,11 +11,15 @@ from midi import Song
 CHORDS = {  # pitch names of each chord, low to high
     "Dm": ["D3", "A3", "D4", "F4"], "C": ["C3", "G3", "C4", "E4"], "Bb": ["Bb2", "F3", "Bb3", "D4"],
     "A": ["A2", "E3", "A3", "C#4"], "Gm": ["G2", "D3", "G3", "Bb3"], "F": ["F2", "C3", "F3", "A3"],
-    "A7": ["A2", "E3", "G3", "C#4"],
+    "A7": ["A2", "E3", "G3", "C#4"], "G": ["G2", "D3", "G3", "B3"], "Em": ["E2", "B2", "E3", "G3"],
+    "Am": ["A2", "E3", "A3", "C4"], "D": ["D2", "A2", "D3", "F#3"], "Cmaj": ["C3", "G3", "C4", "E4"],
 }
-ROOT = {"Dm": "D2", "C": "C2", "Bb": "Bb1", "A": "A1", "Gm": "G1", "F": "F2", "A7": "A1"}
-FIFTH = {"Dm": "A2", "C": "G2", "Bb": "F2", "A": "E2", "Gm": "D2", "F": "C3", "A7": "E2"}
-OCTAVE = {"Dm": "D3", "C": "C3", "Bb": "Bb2", "A": "A2", "Gm": "G2", "F": "F3", "A7": "A2"}
+ROOT = {"Dm": "D2", "C": "C2", "Bb": "Bb1", "A": "A1", "Gm": "G1", "F": "F2", "A7": "A1", "G": "G1", "Em": "E2",
+        "Am": "A1", "D": "D2", "Cmaj": "C2"}
+FIFTH = {"Dm": "A2", "C": "G2", "Bb": "F2", "A": "E2", "Gm": "D2", "F": "C3", "A7": "E2", "G": "D2", "Em": "B2",
+         "Am": "E2", "D": "A2", "Cmaj": "G2"}
+OCTAVE = {"Dm": "D3", "C": "C3", "Bb": "Bb2", "A": "A2", "Gm": "G2", "F": "F3", "A7": "A2", "G": "G2", "Em": "E3",
+          "Am": "A2", "D": "D3", "Cmaj": "C3"}
 
 
 def octave(notes, shift):
@@ -161,4 +165,87 @@ def salt_quay(song):
     return t + 4
 
 
-TRACKS = {"salt_quay": (132, salt_quay)}
+def walking_bass(song, start, chords, velocity=84):
+    """Quarter notes: root, fifth, octave, and a step leading into the next chord."""
+    for bar, chord in enumerate(chords):
+        t = start + bar * 4
+        nxt = chords[(bar + 1) % len(chords)]
+        for k, key in enumerate((ROOT[chord], FIFTH[chord], OCTAVE[chord], FIFTH[nxt])):
+            song.note(3, key, t + k, 0.9, velocity + (10 if k == 0 else 0))
+
+
+def light_drums(song, start, bars, fill=True):
+    """Ride and rim click over a soft kick: an easy walking groove."""
+    for bar in range(bars):
+        t = start + bar * 4
+        for k in (0, 2.5):
+            song.note(9, 36, t + k, 0.2, 92)
+        for k in (1, 3):
+            song.note(9, 37, t + k, 0.2, 84)
+        for k in range(4):
+            song.note(9, 51, t + k, 0.3, 76)
+            song.note(9, 51, t + k + 0.66, 0.2, 58)  # the swung upbeat
+        if fill and bar == bars - 1:
+            for k, key in enumerate((50, 48, 47, 45)):
+                song.note(9, key, t + 3 + k * 0.25, 0.2, 84)
+
+
+def lantern_walk(song):
+    """"Lantern Walk", the menu theme: G Mixolydian, 104 bpm, clarinet and vibraphone over a walking bass and an
+    easy swing; about 74 s. Intro, A, B, A, coda."""
+    song.program(0, 71)   # clarinet: the tune
+    song.program(1, 11)   # vibraphone: answers and colour
+    song.program(2, 4)    # electric piano: chords
+    song.program(3, 32)   # acoustic bass
+    song.control(0, 91, 60)
+    song.control(1, 91, 80)
+    song.control(1, 10, 84)
+    song.control(2, 10, 44)
+    a_chords = ["G", "F", "Cmaj", "G", "G", "F", "Am", "D"]
+    b_chords = ["Em", "Am", "F", "G", "Em", "Am", "F", "D"]
+    a_tune = ("D5:1.5 B4:0.5 D5:1 G5:1 "
+              "F5:1.5 E5:0.5 D5:1 C5:1 "
+              "E5:1 G5:1 C5:1 E5:1 "
+              "D5:3 r:1 "
+              "B4:0.5 D5:0.5 G5:1 A5:1 B5:1 "
+              "A5:1.5 G5:0.5 F5:1 D5:1 "
+              "E5:1 C5:1 A4:1 C5:1 "
+              "D5:2 F#5:1 A5:1")
+    b_tune = ("G5:2 E5:1 B4:1 "
+              "C5:1.5 E5:0.5 A5:2 "
+              "A5:1 G5:1 F5:1 C5:1 "
+              "D5:2 B4:2 "
+              "E5:1 G5:1 B5:1.5 A5:0.5 "
+              "G5:1 E5:1 C5:2 "
+              "F5:1 A5:1 C6:1 A5:1 "
+              "F#5:2 D5:2")
+    answer = ("r:3 B5:0.5 A5:0.5 r:3 G5:0.5 F5:0.5 r:3 E5:0.5 G5:0.5 r:2 D6:1 B5:1 "
+              "r:3 D6:0.5 B5:0.5 r:3 A5:0.5 F5:0.5 r:3 C6:0.5 A5:0.5 r:2 A5:1 F#5:1")
+    t = 0.0
+    light_drums(song, t, 4)
+    walking_bass(song, t, a_chords[:4])
+    pad(song, t, a_chords[:4], 54)
+    t += 16
+    for tune, chords, extra in ((a_tune, a_chords, answer), (b_tune, b_chords, None), (a_tune, a_chords, answer),
+                                (octave(b_tune, 0), b_chords, octave(b_tune, 1))):
+        light_drums(song, t, 8)
+        walking_bass(song, t, chords)
+        pad(song, t, chords, 56)
+        line(song, 0, t, tune, 96)
+        if extra:
+            line(song, 1, t, extra, 70 if extra is answer else 52)
+        t += 32
+    light_drums(song, t, 2, fill=False)
+    walking_bass(song, t, ["Cmaj", "G"])
+    pad(song, t, ["Cmaj", "G"], 56)
+    line(song, 0, t, "E5:1 D5:1 C5:1 E5:1 D5:4", 92)
+    t += 8
+    song.note(3, "G1", t, 2, 90)
+    for key in CHORDS["G"]:
+        song.note(2, key, t, 3, 60)
+    song.note(1, "G5", t, 3, 70)
+    song.note(9, 51, t, 2, 80)
+    return t + 3
+
+
+TRACKS = {"salt_quay": (132, salt_quay), "lantern_walk": (104, lantern_walk)}

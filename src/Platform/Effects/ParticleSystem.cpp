@@ -447,14 +447,17 @@ Particle ParticleSystem::Make(float emitted, uint64_t stream, const glm::mat4& e
 
 const std::vector<Particle>& ParticleSystem::Particles()
 {
-    if (liveValid && liveTime == now)
+    // Computed again when the time, the emitter's placement or the frame changed (settings may change any time).
+    const glm::mat4 emitterNow = transform().localToWorldMatrix();
+    if (liveValid && liveTime == now && liveEmitter == emitterNow && liveFrame == Time::frameCount())
         return live;
     live.clear();
     liveValid = true;
     liveTime = now;
+    liveEmitter = emitterNow;
+    liveFrame = Time::frameCount();
     if (!playing)
         return live;
-    const glm::mat4 emitterNow = transform().localToWorldMatrix();
     struct Found
     {
         float emitted;

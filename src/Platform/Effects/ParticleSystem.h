@@ -200,6 +200,8 @@ private:
     std::vector<Placement> history;              // world placements seen while stepping, ascending time
     std::vector<Particle> live;
     float liveTime = -1.0f;
+    glm::mat4 liveEmitter{1.0f};
+    uint64_t liveFrame = 0;
     bool liveValid = false;
 };
 

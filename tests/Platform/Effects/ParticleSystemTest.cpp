@@ -190,6 +190,9 @@ TEST_F(ParticleSystemTest, WorldSpaceParticlesStayWhereTheyWereEmitted)
     world.simulationSpace = ParticleSystem::SimulationSpace::Local;
     world.Step(0.1f);
     EXPECT_EQ(world.Particles()[0].position, glm::vec3(5, 0, 0)) << "local particles follow the emitter";
+    world.Pause();
+    object.transform().localPosition = {6, 0, 0};
+    EXPECT_EQ(world.Particles()[0].position, glm::vec3(6, 0, 0)) << "also while the system's time stands";
 }
 
 TEST_F(ParticleSystemTest, StopsWithChildrenAndEndsWhenTheLastParticleDies)

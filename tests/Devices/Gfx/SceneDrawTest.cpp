@@ -353,3 +353,33 @@ TEST_F(GfxTest, EdgesOnTheScreenAreSmoothedButNotTheInterface)
     EXPECT_EQ(greys(false), 0) << "without smoothing a white box on black has only two colours";
     EXPECT_GT(greys(true), 100) << "smoothed, its slanted edges take in-between greys";
 }
+
+TEST_F(GfxTest, ARampTextureReplacesTheTwoTones)
+{
+    // Left (turned from the light) blue, right (facing it) yellow.
+    auto ramp = std::make_shared<PixelTexture>();
+    ramp->width = 2;
+    ramp->height = 1;
+    ramp->rgba = {40, 60, 255, 255, 255, 230, 40, 255};
+    ramp->repeat = false;
+    ramp->mipmaps = false;
+    Material m;
+    m.ramp = ramp;
+    m.rimStrength = 0;
+    m.specularStrength = 0;
+    SceneFrame frame;
+    frame.lighting = StageLighting();
+    frame.lighting.fog = false;
+    frame.lighting.keyShadows = false;
+    frame.lighting.keyDirection = {1, 0, 0}; // from the left
+    CameraPass pass = MakePass({width, height}, {0, 0, -6}, {0, 0, 0});
+    pass.opaque = {Draw(Mesh::Sphere(1.5f, 32, 20), m, glm::mat4(1))};
+    frame.cameras = {pass};
+    renderer->BeginFrame();
+    renderer->DrawScene(frame);
+    renderer->EndFrame();
+    const CpuImage image = renderer->ReadFrame();
+    const Rgba lit = At(image, width / 2 - 40, height / 2), dark = At(image, width / 2 + 40, height / 2);
+    EXPECT_GT(lit.r, lit.b + 60) << "the lit side takes the ramp's right end";
+    EXPECT_GT(dark.b, dark.r + 40) << "the turned side its left end";
+}

@@ -126,6 +126,11 @@ TEST_F(Collect, ScreenPointsAndRaysAgree)
     // Up in the world is up on the screen (y grows downwards).
     EXPECT_LT(plain.WorldToScreenPoint({0, 1, 7}, screen).y, 180.0f);
     EXPECT_GT(plain.WorldToScreenPoint({1, 0, 7}, screen).x, 320.0f) << "x is right";
+    // Orthographic: the same place on the screen at any distance; orthographicSize is half the view's height.
+    plain.orthographic = true;
+    plain.orthographicSize = 2;
+    EXPECT_NEAR(plain.WorldToScreenPoint({0, 2, 3}, screen).y, 0.0f, 1e-3f);
+    EXPECT_NEAR(plain.WorldToScreenPoint({0, 2, 30}, screen).y, 0.0f, 1e-3f);
 }
 
 TEST_F(Collect, LightingTakesTheFirstLightOfEachKindAndTheSceneSettings)

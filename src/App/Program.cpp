@@ -40,6 +40,7 @@ void Refuse(const std::string& line)
 
 bool PrepareFolders(const Options& options)
 {
+    Platform::Application::Reset(); // a run starts with no quit asked for, and none announced
     std::error_code error;
     std::filesystem::create_directories(options.profileFolder, error);
     if (error || !std::filesystem::is_directory(options.profileFolder)) {

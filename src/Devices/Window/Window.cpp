@@ -65,7 +65,7 @@ Window::Window(const Options& options) : headless(options.headless), size(option
     if (options.width <= 0 || options.height <= 0)
         throw WindowError(fmt::format("A window of {} x {} pixels can't be made.", options.width, options.height));
     if (headless)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); // over the environment too
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         CloseVideo();

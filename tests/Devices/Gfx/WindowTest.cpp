@@ -18,9 +18,11 @@ TEST(WindowTest, WithoutADisplayAShownWindowFailsWithAHint)
         EXPECT_NE(message.find("No display is available"), std::string::npos) << message;
         EXPECT_NE(message.find("--headless"), std::string::npos) << message;
     }
-    // Headless was not refused by the failed attempt.
+    // Headless needs no display, whatever driver the environment names.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
     Window headless(Window::Options{64, 32, "test", true});
     EXPECT_TRUE(headless.Headless());
+    EXPECT_EQ(headless.DrawableSize(), glm::ivec2(64, 32));
 }
 
 TEST(WindowTest, RefusesAnEmptySize)

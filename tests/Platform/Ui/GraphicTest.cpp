@@ -1,3 +1,4 @@
+#include "Raster.h"
 #include "UiFixture.h"
 
 #include "Platform/Render/PixelTexture.h"
@@ -183,6 +184,38 @@ TEST_F(GraphicTest, TextDrawsGlyphsWithItsOutlineAndItsFontAtTheShownSize)
     EXPECT_EQ(list.commands[0].outlineWidth, 3.0f);
     EXPECT_GT(text.PreferredSize().x, 50);
     EXPECT_LT(text.PreferredSize().x, 120) << "preferred sizes are in canvas units";
+}
+
+TEST_F(GraphicTest, ASlicedSpriteKeepsItsFrameAndStretchesItsMiddle)
+{
+    // A 4x4 picture: a one-pixel red frame around green.
+    auto texture = std::make_shared<PixelTexture>();
+    texture->width = texture->height = 4;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool frame = x == 0 || y == 0 || x == 3 || y == 3;
+            texture->rgba.insert(texture->rgba.end(), {uint8_t(frame ? 255 : 0), uint8_t(frame ? 0 : 255), 0, 255});
+        }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, 4, 4};
+    sprite->border = {1, 1, 1, 1};
+    Image& image = MakeImage(*canvasObject, {40, 40});
+    image.sprite = sprite;
+    image.type = ImageType::Sliced;
+    image.pixelsPerUnitMultiplier = 0.25f; // a border of 4 pixels on screen
+    DrawList2D list;
+    Ui::DrawCanvases(list);
+    RgbaImage target;
+    target.width = 1280;
+    target.height = 720;
+    target.Fill(0);
+    Rasterise(list, target);
+    EXPECT_EQ(target.At(620 + 1, 340 + 1) & 0xFFFFFF, 0x0000FFu) << "corner";
+    EXPECT_EQ(target.At(640, 340 + 1) & 0xFFFFFF, 0x0000FFu) << "top edge";
+    EXPECT_EQ(target.At(640, 360) & 0xFFFFFF, 0x00FF00u) << "middle";
+    EXPECT_EQ(target.At(620 + 14, 360) & 0xFFFFFF, 0x00FF00u) << "inside the frame";
+    EXPECT_EQ(target.At(619, 360), 0u) << "outside";
 }
 
 } // namespace

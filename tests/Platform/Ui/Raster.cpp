@@ -1,5 +1,7 @@
 #include "Raster.h"
 
+#include "Platform/Render/PixelTexture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -110,6 +112,16 @@ void Rasterise(const Platform::DrawList2D& list, RgbaImage& target)
             clipY1 = std::min(target.height, static_cast<int>(std::ceil(command.clip.y + command.clip.w)));
         }
         const Colour outline = Unpack(command.outlineRgba);
+        // Textures with pixels on the processor are sampled like images.
+        Platform::CpuImage pixels;
+        if (auto* texture = dynamic_cast<const Platform::PixelTexture*>(command.texture.get());
+            texture && texture->width > 0 &&
+            texture->rgba.size() == static_cast<size_t>(texture->width) * texture->height * 4) {
+            pixels.width = texture->width;
+            pixels.height = texture->height;
+            pixels.channels = 4;
+            pixels.pixels = texture->rgba;
+        }
         for (uint32_t i = command.firstIndex; i + 2 < command.firstIndex + command.indexCount + 0; i += 3) {
             Platform::Vertex2D v[3] = {list.vertices[list.indices[i]], list.vertices[list.indices[i + 1]],
                                        list.vertices[list.indices[i + 2]]};
@@ -158,6 +170,9 @@ void Rasterise(const Platform::DrawList2D& list, RgbaImage& target)
                         } else {
                             col = {col.r * s.r, col.g * s.g, col.b * s.b, col.a * s.a};
                         }
+                    } else if (pixels.width > 0) {
+                        const Colour s = Sample(pixels, u, t);
+                        col = {col.r * s.r, col.g * s.g, col.b * s.b, col.a * s.a};
                     } else if (command.texture) {
                         // Device textures have no pixels here: drawn as a checker so they can be seen.
                         const bool odd = (static_cast<int>(u * 8) + static_cast<int>(t * 8)) % 2 != 0;

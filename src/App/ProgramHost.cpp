@@ -4,6 +4,10 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Object.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Graphic.h"
+#include "Platform/Ui/RectLayout.h"
+#include "Platform/Ui/UiInput.h"
 #include "Platform/Ui/UiQuery.h"
 
 namespace App {
@@ -31,7 +35,23 @@ bool ProgramHost::IsShown(const std::string& what)
 
 std::optional<glm::vec2> ProgramHost::CentreOf(const std::string& what)
 {
-    return Platform::UiQuery::FindElementCenterTopDown(what);
+    if (auto centre = Platform::UiQuery::FindElementCenterTopDown(what))
+        return centre;
+    return CentreOfShownText(what);
+}
+
+std::optional<glm::vec2> CentreOfShownText(const std::string& text)
+{
+    if (!Platform::UiQuery::IsTextShown(text))
+        return std::nullopt;
+    Platform::Canvas::UpdateAllLayouts();
+    for (Platform::Text* shown : Platform::FindObjectsOfType<Platform::Text>())
+        if (shown->text == text && shown->rectTransform() && shown->canvas()) {
+            glm::vec2 centre = Platform::RectLayout::WorldRect(*shown->rectTransform()).center();
+            centre.y = Platform::UiFrameInput::current.screenSize.y - centre.y;
+            return centre;
+        }
+    return std::nullopt;
 }
 
 void ProgramHost::TouchDown(int id, glm::vec2 position)

@@ -37,4 +37,8 @@ private:
 // Whether an active object is named `what` or an active, enabled component has that type (or derives from it).
 bool IsObjectOrComponentShown(const std::string& what);
 
+// The centre (window pixels, origin top left) of an interface text that reads exactly `text` and is shown; a tap
+// there lands on whatever takes touches under it (the button that the label names).
+std::optional<glm::vec2> CentreOfShownText(const std::string& text);
+
 } // namespace App

@@ -5,7 +5,8 @@
 //     wait FRAMES            let FRAMES frames pass
 //     until WHAT [FRAMES]    wait until WHAT is shown; fail after FRAMES (600) frames
 //     gone WHAT [FRAMES]     wait until WHAT is no longer shown; fail after FRAMES (600) frames
-//     tap WHAT               a real touch at the centre of the shown element WHAT: down one frame, up the next
+//     tap WHAT               a real touch at the centre of the shown element named WHAT (or of a shown text that
+//                            reads WHAT): down one frame, up the next
 //     touch ID X Y           finger ID (0..99) goes down at, or moves to, pixel X Y of the window
 //     lift ID                finger ID goes up
 //     hold KEY / release KEY a key goes down / up (key names as the input module knows them)

@@ -1,0 +1,678 @@
+// Bodies that are not written yet: each one fails loudly until its topic file replaces it.
+#include <stdexcept>
+
+#include "Core/Manager/GameManager.h"
+#include "Core/Manager/Ovak.h"
+#include "Core/Manager/UIManager.h"
+
+using FPLibrary::Fix64;
+using Ovak3D::InputDictionary;
+
+void Ovak::ResetStatics()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::Awake()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::Start()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::Update()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FixedUpdate()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::EndGame(bool)
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak3D::OvakController* Ovak::GetPlayer1Controller()
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak3D::OvakController* Ovak::GetPlayer2Controller()
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak3D::OvakController* Ovak::GetController(int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+int32_t Ovak::GetLocalPlayer()
+{
+    throw std::logic_error("not yet");
+}
+
+int32_t Ovak::GetRemotePlayer()
+{
+    throw std::logic_error("not yet");
+}
+
+bool Ovak::GetCPU(int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetCPU(int32_t, bool)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetCharacterController(int32_t, Ovak3D::CharacterInputSource,
+                                  const std::shared_ptr<Ovak3D::SimpleAIBehaviour>&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetSimpleAI(int32_t, const std::shared_ptr<Ovak3D::SimpleAIBehaviour>&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetRandomAI(int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetFuzzyAI(int32_t, const CharacterInfoPtr&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetFuzzyAI(int32_t, const CharacterInfoPtr&, const std::shared_ptr<Ovak3D::AIDifficultySettings>&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetFuzzyAI(int32_t, const std::shared_ptr<Ovak3D::AIInfo>&)
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak::ControlsScript* Ovak::GetControlsScript(int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak::ControlsScript* Ovak::GetPlayer1ControlsScript()
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak::ControlsScript* Ovak::GetPlayer2ControlsScript()
+{
+    throw std::logic_error("not yet");
+}
+
+std::vector<Ovak::Ref<Ovak::ControlsScript>>* Ovak::GetControlsScriptTeam(int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak::ControlsScript* Ovak::GetControlsScriptTeamMember(int32_t, int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetMainControlsScript(int32_t, int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+std::vector<Ovak::ControlsScript*> Ovak::GetAllControlsScripts()
+{
+    throw std::logic_error("not yet");
+}
+
+std::vector<Ovak::ControlsScript*> Ovak::GetAllControlsScriptsByPlayer(int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak::CharacterInfoPtr Ovak::GetCharacterInfo(int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak::CharacterInfoPtr Ovak::GetPlayer1()
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak::CharacterInfoPtr Ovak::GetPlayer2()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetPlayer1(const CharacterInfoPtr&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetPlayer2(const CharacterInfoPtr&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetPlayer(int32_t, const CharacterInfoPtr&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetTeamCharacter(int32_t, int32_t, const CharacterInfoPtr&)
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak::CharacterInfoPtr Ovak::GetTeamCharacter(int32_t, int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+std::optional<std::string> Ovak::GetInputReference(Ovak3D::ButtonPress, const InputReferenceList&)
+{
+    throw std::logic_error("not yet");
+}
+
+std::optional<std::string> Ovak::GetInputReference(Ovak3D::InputType, const InputReferenceList&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetStage(const std::shared_ptr<Ovak3D::StageOptions>&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetStage(std::string_view)
+{
+    throw std::logic_error("not yet");
+}
+
+std::shared_ptr<Ovak3D::StageOptions> Ovak::GetStage()
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak3D::MultiplayerMode Ovak::MultiplayerMode()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetMultiplayerMode(Ovak3D::MultiplayerMode)
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak3D::MultiplayerAPI* Ovak::MultiplayerAPI()
+{
+    throw std::logic_error("not yet");
+}
+
+bool Ovak::IsConnected()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetNetworkInputDelay(int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetNetworkRollback(bool)
+{
+    throw std::logic_error("not yet");
+}
+
+std::shared_ptr<Ovak3D::GlobalInfo> Ovak::GetActiveConfig()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetActiveStageScene()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::Quit()
+{
+    throw std::logic_error("not yet");
+}
+
+const Ovak::AddonClass* Ovak::SearchClass(std::string_view)
+{
+    throw std::logic_error("not yet");
+}
+
+bool Ovak::IsInstalled(std::string_view)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireLifePoints(Fix64, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireGaugeChange(Ovak3D::GaugeId, Fix64, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireGaugeDrained(Ovak3D::GaugeId, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireFilledDrained(Ovak3D::GaugeId, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireRoundBegins(int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireAlert(const std::string&, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireStunRelease(ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireFirstHit(Ovak3D::HitBox*, Ovak3D::MoveInfo*, Ovak3D::Hit*, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireHit(Ovak3D::HitBox*, Ovak3D::MoveInfo*, Ovak3D::Hit*, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireBlock(Ovak3D::HitBox*, Ovak3D::MoveInfo*, Ovak3D::Hit*, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireParry(Ovak3D::HitBox*, Ovak3D::MoveInfo*, Ovak3D::Hit*, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireMove(Ovak3D::MoveInfo*, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireButton(Ovak3D::ButtonPress, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireGhostInput(Ovak3D::ButtonPress)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireBasicMove(Ovak3D::BasicMoveReference, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireBodyVisibilityChange(Ovak3D::MoveInfo*, ControlsScript*, Ovak3D::BodyPartVisibilityChange*,
+                                    Ovak3D::HitBox*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireParticleEffects(Ovak3D::MoveInfo*, ControlsScript*, Ovak3D::MoveParticleEffect*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireSideSwitch(int32_t, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireGameBegins()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireGameEnds(ControlsScript*, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireRoundEnds(ControlsScript*, ControlsScript*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireTimer(float)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::FireTimeOver()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::CastInput(const InputReferenceList&, int32_t)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::ShowScreen(const std::shared_ptr<Platform::Template>&, Action)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::HideScreen(Ovak3D::OvakScreen*)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::StartIntroScreen()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::StartIntroScreen(float)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::_StartIntroScreen(float)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::StartMainMenuScreen()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::StartMainMenuScreen(float)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::_StartMainMenuScreen(float)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::StartLoadingBattleScreen()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::StartLoadingBattleScreen(float)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::_StartLoadingBattleScreen(float)
+{
+    throw std::logic_error("not yet");
+}
+
+std::vector<Ovak::CharacterInfoPtr> Ovak::GetStoryModeSelectableCharacters()
+{
+    throw std::logic_error("not yet");
+}
+
+std::vector<Ovak::CharacterInfoPtr> Ovak::GetVersusModeSelectableCharacters()
+{
+    throw std::logic_error("not yet");
+}
+
+std::vector<Ovak::CharacterInfoPtr> Ovak::GetTrainingRoomSelectableCharacters()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::LoadUnlockedCharacters()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SaveUnlockedCharacters()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::UnlockCharacterInStoryMode(const CharacterInfoPtr&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::UnlockCharacterInVersusMode(const CharacterInfoPtr&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::RemoveUnlockedCharacterInStoryMode(const CharacterInfoPtr&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::RemoveUnlockedCharacterInVersusMode(const CharacterInfoPtr&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::RemoveUnlockedCharactersInStoryMode()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::RemoveUnlockedCharactersInVersusMode()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::InitializeAudioSystem()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetMusic(bool)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetMusicVolume(float)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetSoundFX(bool)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetSoundFXVolume(float)
+{
+    throw std::logic_error("not yet");
+}
+
+bool Ovak::GetMusic()
+{
+    throw std::logic_error("not yet");
+}
+
+bool Ovak::GetSoundFX()
+{
+    throw std::logic_error("not yet");
+}
+
+float Ovak::GetMusicVolume()
+{
+    throw std::logic_error("not yet");
+}
+
+float Ovak::GetSoundFXVolume()
+{
+    throw std::logic_error("not yet");
+}
+
+std::shared_ptr<Platform::AudioClip> Ovak::GetMusicClip()
+{
+    throw std::logic_error("not yet");
+}
+
+bool Ovak::IsPlayingMusic()
+{
+    throw std::logic_error("not yet");
+}
+
+bool Ovak::IsMusicLooped()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::LoopMusic(bool)
+{
+    throw std::logic_error("not yet");
+}
+
+bool Ovak::IsPlayingSoundFX()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::PlayMusic()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::PlayMusic(const std::shared_ptr<Platform::AudioClip>&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::StopMusic()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::StopSounds()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::PlaySound(const std::shared_ptr<Platform::AudioClip>&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::PlaySound(const std::shared_ptr<Platform::AudioClip>&, float)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::PlaySound(const std::vector<std::shared_ptr<Platform::AudioClip>>&)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetLanguage()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetLanguage(std::string_view)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetAIEngine(Ovak3D::AIEngine)
+{
+    throw std::logic_error("not yet");
+}
+
+Ovak3D::AIEngine Ovak::GetAIEngine()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetAIDifficulty(Ovak3D::AIDifficultyLevel)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetAIDifficulty(const std::shared_ptr<Ovak3D::AIDifficultySettings>&)
+{
+    throw std::logic_error("not yet");
+}
+
+std::shared_ptr<Ovak3D::AIDifficultySettings> Ovak::GetAIDifficulty()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak::SetDebugMode(bool)
+{
+    throw std::logic_error("not yet");
+}
+
+Platform::Text* Ovak::DebuggerText(const std::shared_ptr<Platform::Template>&, std::string_view, const std::string&,
+                                   glm::vec2, Ovak3D::TextAnchor)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak3D::GameManager::DoFixedUpdate()
+{
+    throw std::logic_error("not yet");
+}
+
+int32_t Ovak3D::GameManager::GetInputDelay()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak3D::GameManager::UpdateGameState(int64_t)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak3D::UIManager::Start()
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak3D::UIManager::UpdateUIState(const InputDictionary*, const InputDictionary*, std::optional<int32_t>,
+                                      const InputDictionary*, const InputDictionary*, std::optional<int32_t>)
+{
+    throw std::logic_error("not yet");
+}
+
+void Ovak3D::UIManager::UpdateUIState()
+{
+    throw std::logic_error("not yet");
+}

@@ -2,6 +2,7 @@
 // its end, draws its screenshot and leaves the stored settings saved.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "App/Program.h"
@@ -139,6 +140,13 @@ TEST_F(ProgramTest, BadInputIsOneLineAndANonZeroExit)
              t.options.script = t.root / "fail.script";
          },
          App::ExitFailed, "fail.script:2: 'Nothing' was not shown after 3 frames"},
+        {"no display without --headless",
+         [](ProgramTest& t) {
+             // Only the offscreen driver may start, as on a machine with no display.
+             setenv("SDL_VIDEODRIVER", "offscreen", 1);
+             t.options.headless = false;
+         },
+         App::ExitNoDisplay, "vellmor: No display is available"},
         {"a profile that can't be made",
          [](ProgramTest& t) {
              t.Write("file", "x");
@@ -146,6 +154,8 @@ TEST_F(ProgramTest, BadInputIsOneLineAndANonZeroExit)
          },
          App::ExitBadInput, "the profile folder"},
     };
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string savedDriver = driver ? driver : "";
     for (const auto& c : cases) {
         SetUp();
         c.arrange(*this);
@@ -155,6 +165,10 @@ TEST_F(ProgramTest, BadInputIsOneLineAndANonZeroExit)
         // One line of its own (the script failure may follow the error line that caused it).
         EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << c.what << ": " << lines;
         TearDown();
+        if (driver)
+            setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
     }
 }
 

@@ -225,7 +225,7 @@ def knockdown(s):
                       Head=(head_lift * 0.5, 12, 0),
                       UpperArm_L=(12, 0, 30), LowerArm_L=(12, 0, 0), UpperArm_R=(8, 0, 20),
                       LowerArm_R=(24, 0, 0), Hand_L=(0, 0, 0), Hand_R=(0, 0, 0))
-        p["hips"] = (0.02, 1.8, -2.55 + height)
+        p["hips"] = (0.02, 1.8, -2.55 + height + s.get("lie_height", 0.0))  # a bulkier body lies higher
         # Toes up, resting on the heels: the ball is raised by the turn about it.
         p["feet"] = {"L": (0.4, -0.75, 0.4 + height * 0.4, -5, -70), "R": (-0.45, -0.25, 0.27 + height * 0.3, 10, -40)}
         p["knees"] = {"L": (0, 0, 1), "R": (0.2, 0, 1)}
@@ -314,7 +314,7 @@ def stand_up(s):
     sit = set_bones(base, Hips=(-40, 0, 0), Spine=(16, 0, 0), Chest=(12, 0, 0), Neck=(4, 0, 0), Head=(0, 0, 0),
                     UpperArm_L=(40, 0, -10), UpperArm_R=(-25, 0, 10), LowerArm_L=(60, 0, 0),
                     LowerArm_R=(20, 0, 0))
-    sit["hips"] = (0.02, 1.2, -2.45)
+    sit["hips"] = (0.02, 1.2, -2.45 + s.get("lie_height", 0.0))
     sit["feet"] = {"L": (0.45, -0.4, 0.0, -5, 0), "R": (-0.45, 0.1, 0.0, -10, 0)}
     sit["knees"] = {"L": (0.2, 0, 1), "R": (-0.2, 0, 1)}
     tuck = dict(sit)

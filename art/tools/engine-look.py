@@ -4,7 +4,7 @@ instance of a model per clip (each playing its clip from the start) and a driver
 some frames, then runs the program headless. For looking only: nothing in assets/ is made by it.
 
     art/tools/engine-look.py --program build/release/vellmor --out /tmp/look \\
-        --model fighters/tovin/tovin.glb --clips Idle,Jab,MoveForward --frames 0,10,20 [--yaw 200] [--stage X.glb]
+        --model fighters/tovin/tovin.glb[,another.glb...] --clips Idle,Jab,MoveForward --frames 0,10,20 [--yaw 200] [--stage X.glb]
 """
 import argparse
 import json
@@ -54,11 +54,13 @@ def main():
     objects.append({"name": "Lighting", "components": [settings]})
     clips = [c for c in a.clips.split(",") if c]
     if a.model:
+        models = a.model.split(",")  # several models take the clips in turn
         for i, clip in enumerate(clips or [""]):
             x = (i - (max(len(clips), 1) - 1) / 2) * a.spacing
-            components = [{"type": "Skeleton", "model": a.model}]
+            model = models[i % len(models)]
+            components = [{"type": "Skeleton", "model": model}]
             if clip:
-                components.append({"type": "ClipPlayer", "clip": f"{a.model}#{clip}", "wrapMode": "Loop"})
+                components.append({"type": "ClipPlayer", "clip": f"{model}#{clip}", "wrapMode": "Loop"})
             objects.append({"name": f"Figure{i}", "transform": {"localPosition": [x, 0, 0],
                                                                 "localEulerAngles": [0, a.yaw, 0]},
                             "components": components})

@@ -86,7 +86,8 @@ public:
 
     bool operator==(const Delegate& other) const
     {
-        return call == other.call && object == other.object && member == other.member;
+        // The handle too: a new object made where a destroyed one was is another target.
+        return call == other.call && object == other.object && member == other.member && handle == other.handle;
     }
 
 private:

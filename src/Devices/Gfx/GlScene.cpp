@@ -110,9 +110,11 @@ bool GlRenderer::DrawShadowMap(const CameraPass& pass, const LightingSetup& ligh
 {
     if (!lighting.hasKey || !lighting.keyShadows || pass.shadowCasters.empty())
         return false;
-    // An orthographic view along the light, fitted around the casters.
+    // An orthographic view along the light over what the camera sees up to the shadow distance, narrowed to the
+    // casters: the map's texels go where shadows can be seen.
     const glm::vec3 direction = lighting.keyDirection;
     const glm::vec3 up = std::abs(direction.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    std::vector<Bounds> casterBounds;
     Bounds casters;
     for (const MeshDraw& draw : pass.shadowCasters) {
         Bounds b = draw.mesh->bounds.Transformed(draw.world);
@@ -122,18 +124,31 @@ bool GlRenderer::DrawShadowMap(const CameraPass& pass, const LightingSetup& ligh
             b.max += grow;
         }
         casters.Add(b);
+        casterBounds.push_back(b);
     }
     const glm::vec3 centre = casters.Center();
     const glm::mat4 lightView = glm::lookAtLH(centre - direction * 100.0f, centre, up);
-    const Bounds inLight = casters.Transformed(lightView);
+    const Bounds castersInLight = casters.Transformed(lightView);
+    const glm::vec4 farPoint = pass.projection * glm::vec4(0, 0, lighting.shadowDistance, 1);
+    const float farNdc = std::clamp(farPoint.z / farPoint.w, -1.0f, 1.0f);
+    const glm::mat4 viewToLight = lightView * glm::inverse(pass.projection * pass.view);
+    Bounds seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 p =
+            viewToLight * glm::vec4(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? farNdc : -1, 1);
+        seen.Add(glm::vec3(p) / p.w);
+    }
     const float margin = 0.5f;
-    // Far enough to take receivers below the casters (the ground) inside the map's depth range.
-    const glm::mat4 lightProjection =
-        glm::orthoLH_NO(inLight.min.x - margin, inLight.max.x + margin, inLight.min.y - margin, inLight.max.y + margin,
-                        std::max(inLight.min.z - 50.0f, 0.01f), inLight.max.z + 200.0f);
-    lightViewProjection = lightProjection * lightView;
+    const glm::vec2 lo = glm::max(glm::vec2(castersInLight.min), glm::vec2(seen.min)) - margin;
+    const glm::vec2 hi = glm::min(glm::vec2(castersInLight.max), glm::vec2(seen.max)) + margin;
+    if (lo.x >= hi.x || lo.y >= hi.y)
+        return false; // no caster stands over what the camera sees
+    // Deep enough for casters out of view between the light and the view, and for every receiver in view.
+    const float nearZ = castersInLight.min.z - margin;
+    const float farZ = std::max(castersInLight.max.z, seen.max.z) + margin;
+    lightViewProjection = glm::orthoLH_NO(lo.x, hi.x, lo.y, hi.y, nearZ, farZ) * lightView;
     // One texel of the map in world units: how far receivers are pushed off their surface when they look it up.
-    shadowTexel = std::max(inLight.max.x - inLight.min.x, inLight.max.y - inLight.min.y) / float(shadowSize);
+    shadowTexel = std::max(hi.x - lo.x, hi.y - lo.y) / float(shadowSize);
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, shadowSize, shadowSize);
@@ -146,7 +161,11 @@ bool GlRenderer::DrawShadowMap(const CameraPass& pass, const LightingSetup& ligh
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    for (const MeshDraw& draw : pass.shadowCasters) {
+    for (size_t i = 0; i < pass.shadowCasters.size(); ++i) {
+        const MeshDraw& draw = pass.shadowCasters[i];
+        const Bounds b = casterBounds[i].Transformed(lightView);
+        if (b.max.x < lo.x || b.min.x > hi.x || b.max.y < lo.y || b.min.y > hi.y)
+            continue; // its shadow falls outside the map
         const Program& p = draw.skin ? programs->depthSkinned : programs->depth;
         p.Use();
         glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));

@@ -121,7 +121,7 @@ public:
     glm::vec3 ambientSky{0.52f, 0.56f, 0.68f};
     glm::vec3 ambientGround{0.36f, 0.32f, 0.3f};
     glm::vec3 shadowColor{0.45f, 0.45f, 0.6f}; // multiplies the light that a shadow takes away
-    float shadowDistance = 40.0f;              // casters further than this from the camera cast none
+    float shadowDistance = 30.0f;              // shadows are drawn up to this distance from the camera
     bool fog = true;
     glm::vec3 fogColor{0.62f, 0.68f, 0.78f};
     float fogStart = 15.0f; // distance from the camera, units

@@ -73,13 +73,17 @@ if [[ -z "$xvfb_pid" ]]; then
 fi
 program_pid=""
 cleanup() {
-    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    if [[ -n "$program_pid" ]]; then
+        kill "$program_pid" 2>/dev/null || true
+    fi
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
 
 export DISPLAY=":$display"
+# Under LeakSanitizer: what the system's window libraries keep until exit is theirs, not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$script")/lsan-suppressions.txt"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 "${run[@]}" &
 program_pid=$!

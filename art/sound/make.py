@@ -2,7 +2,7 @@
 """Makes assets/sound/: music (scores.py through FluidSynth and the General MIDI sound font), effects
 (synthesised with sox) and the announcer (flite, treated with sox). Everything ends as Ogg Vorbis, 44.1 kHz.
 
-Levels: music is brought to one loudness (RMS -17 dBFS), effects and voice lines to theirs (peaks at -3 dBFS,
+Levels: music is brought to one loudness (RMS -18 dBFS), effects and voice lines to theirs (peaks at -3 dBFS,
 voice RMS matched), and nothing peaks above -1 dBFS; the figures are printed. Repeatable: sox runs with -R
 (fixed dither and noise seeds) and the Ogg streams get fixed serial numbers, so the same sources give the same
 files.
@@ -26,7 +26,7 @@ sys.path.insert(0, HERE)
 import scores  # noqa: E402
 from midi import Song  # noqa: E402
 
-MUSIC_RMS = -17.0
+MUSIC_RMS = -18.0
 VOICE_RMS = -16.0
 PEAK_LIMIT = -1.0
 
@@ -63,15 +63,22 @@ def encode(wav, name, quality=4):
 
 
 def match(src, dst, rms_target=None, peak_target=None):
-    """Gain to an RMS (or a peak) target; a limiter keeps the peaks under PEAK_LIMIT."""
+    """Gain to an RMS (or a peak) target; a limiter keeps the peaks under PEAK_LIMIT. Limiting lowers the RMS a
+    little, so the gain is corrected and the sound made again until it is within 0.1 dB of its target."""
     peak, rms = levels(src)
     gain = (rms_target - rms) if rms_target is not None else (peak_target - peak)
-    if peak + gain > PEAK_LIMIT:
-        # Soft knee from 6 dB under the limit: the loud hits are held just under it.
-        sox(src, dst, "gain", f"{gain:.2f}", "compand", "0.002,0.08", f"-60,-60,{PEAK_LIMIT - 6},{PEAK_LIMIT - 6},"
-            f"0,{PEAK_LIMIT - 0.6}", "0", "-90", "0.002", "gain", "-0.3")
-    else:
-        sox(src, dst, "gain", f"{gain:.2f}")
+    for _ in range(4):
+        if peak + gain > PEAK_LIMIT:
+            # Soft knee from 6 dB under the limit: the loud hits are held just under it.
+            sox(src, dst, "gain", f"{gain:.2f}", "compand", "0.002,0.08",
+                f"-60,-60,{PEAK_LIMIT - 6},{PEAK_LIMIT - 6},0,{PEAK_LIMIT - 0.6}", "0", "-90", "0.002",
+                "gain", "-0.3")
+        else:
+            sox(src, dst, "gain", f"{gain:.2f}")
+        out_peak, out_rms = levels(dst)
+        if rms_target is None or abs(out_rms - rms_target) < 0.1:
+            break
+        gain += rms_target - out_rms
     peak, rms = levels(dst)
     if peak > PEAK_LIMIT - 0.2:  # what the limiter let through: the whole sound comes down a little
         held = dst + ".held.wav"

@@ -13,13 +13,20 @@ CHORDS = {  # pitch names of each chord, low to high
     "A": ["A2", "E3", "A3", "C#4"], "Gm": ["G2", "D3", "G3", "Bb3"], "F": ["F2", "C3", "F3", "A3"],
     "A7": ["A2", "E3", "G3", "C#4"], "G": ["G2", "D3", "G3", "B3"], "Em": ["E2", "B2", "E3", "G3"],
     "Am": ["A2", "E3", "A3", "C4"], "D": ["D2", "A2", "D3", "F#3"], "Cmaj": ["C3", "G3", "C4", "E4"],
+    "E5": ["E2", "B2", "E3", "B3"], "F5": ["F2", "C3", "F3", "C4"], "G5": ["G2", "D3", "G3", "D4"],
+    "D5": ["D2", "A2", "D3", "A3"], "C5": ["C2", "G2", "C3", "G3"],
+    "Amaj": ["A2", "E3", "A3", "C#4"], "Bmaj": ["B2", "F#3", "B3", "D#4"], "F#m": ["F#2", "C#3", "F#3", "A3"],
+    "Dmaj": ["D3", "A3", "D4", "F#4"], "E": ["E2", "B2", "E3", "G#3"],
 }
 ROOT = {"Dm": "D2", "C": "C2", "Bb": "Bb1", "A": "A1", "Gm": "G1", "F": "F2", "A7": "A1", "G": "G1", "Em": "E2",
-        "Am": "A1", "D": "D2", "Cmaj": "C2"}
+        "Am": "A1", "D": "D2", "Cmaj": "C2", "E5": "E1", "F5": "F1", "G5": "G1", "D5": "D2", "C5": "C2",
+        "Amaj": "A1", "Bmaj": "B1", "F#m": "F#1", "Dmaj": "D2", "E": "E2"}
 FIFTH = {"Dm": "A2", "C": "G2", "Bb": "F2", "A": "E2", "Gm": "D2", "F": "C3", "A7": "E2", "G": "D2", "Em": "B2",
-         "Am": "E2", "D": "A2", "Cmaj": "G2"}
+         "Am": "E2", "D": "A2", "Cmaj": "G2", "E5": "B1", "F5": "C2", "G5": "D2", "D5": "A2", "C5": "G2",
+         "Amaj": "E2", "Bmaj": "F#2", "F#m": "C#2", "Dmaj": "A2", "E": "B2"}
 OCTAVE = {"Dm": "D3", "C": "C3", "Bb": "Bb2", "A": "A2", "Gm": "G2", "F": "F3", "A7": "A2", "G": "G2", "Em": "E3",
-          "Am": "A2", "D": "D3", "Cmaj": "C3"}
+          "Am": "A2", "D": "D3", "Cmaj": "C3", "E5": "E2", "F5": "F2", "G5": "G2", "D5": "D3", "C5": "C3",
+          "Amaj": "A2", "Bmaj": "B2", "F#m": "F#2", "Dmaj": "D3", "E": "E3"}
 
 
 def octave(notes, shift):
@@ -248,4 +255,130 @@ def lantern_walk(song):
     return t + 3
 
 
-TRACKS = {"salt_quay": (132, salt_quay), "lantern_walk": (104, lantern_walk)}
+def power_chords(song, start, chords, channel=2, velocity=92):
+    """Palm-muted eighths with an open hit on the one: the quarry's grind."""
+    for bar, chord in enumerate(chords):
+        keys = CHORDS[chord][:3]
+        for k in range(8):
+            length = 1.4 if k == 0 else 0.3
+            for key in keys:
+                song.note(channel, key, start + bar * 4 + k * 0.5, length, velocity + (14 if k in (0, 3, 6) else 0))
+
+
+def cinder_quarry(song):
+    """"Cinder Quarry": E Phrygian, 144 bpm, overdriven guitar riffs, a synth lead and pounding drums; about
+    70 s. Intro riff, A, B, A, breakdown, A, end hit."""
+    song.program(0, 81)   # sawtooth lead
+    song.program(1, 30)   # distortion guitar: the riff's doubling
+    song.program(2, 29)   # overdriven guitar: power chords
+    song.program(3, 38)   # synth bass
+    song.program(4, 61)   # brass hits
+    song.control(0, 91, 40)
+    song.control(2, 10, 40)
+    song.control(1, 10, 88)
+    a_chords = ["E5", "F5", "E5", "G5", "E5", "F5", "D5", "E5"]
+    b_chords = ["C5", "D5", "E5", "E5", "C5", "D5", "F5", "E5"]
+    riff = ("E3:0.5 E3:0.5 F3:0.5 E3:0.5 G3:0.5 E3:0.5 F3:0.5 E3:0.5 ") * 2
+    a_lead = ("E5:1 F5:0.5 G5:0.5 A5:1 G5:1 "
+              "F5:1.5 E5:0.5 D5:1 F5:1 "
+              "E5:0.5 F5:0.5 G5:0.5 B5:0.5 A5:1 G5:1 "
+              "G5:2 B5:1 D6:1 "
+              "E6:1 D6:0.5 C6:0.5 B5:1 A5:1 "
+              "F5:1.5 G5:0.5 A5:1 C6:1 "
+              "D6:1 C6:1 B5:1 A5:1 "
+              "B5:3 r:1")
+    b_lead = ("C6:2 B5:1 G5:1 D6:2 C6:1 A5:1 B5:1 G5:1 E5:1 G5:1 B5:4 "
+              "C6:1 E6:1 D6:1 C6:1 D6:2 F6:1 E6:1 F6:1 E6:1 D6:1 C6:1 B5:4")
+    t = 0.0
+    drums(song, t, 4, crash=True)
+    line(song, 1, t, riff * 2, 100)
+    for bar in range(4):
+        song.note(3, "E1", t + bar * 4, 3.5, 100)
+    t += 16
+    for chords, lead, extra in ((a_chords, a_lead, None), (b_chords, b_lead, riff), (a_chords, a_lead, riff)):
+        drums(song, t, 8)
+        drive_bass(song, t, chords, 100)
+        power_chords(song, t, chords)
+        line(song, 0, t, lead, 104)
+        if extra:
+            line(song, 1, t, extra * 4, 78)
+        t += 32
+    # Breakdown: half-time drums, the riff alone, then the band back in.
+    drums(song, t, 4, half=True)
+    line(song, 1, t, riff * 4, 104)
+    stabs(song, t, ["E5", "F5", "G5", "F5"], 80)
+    t += 16
+    drums(song, t, 8)
+    drive_bass(song, t, a_chords, 104)
+    power_chords(song, t, a_chords, velocity=98)
+    line(song, 0, t, octave(a_lead, 0), 108)
+    line(song, 1, t, riff * 4, 80)
+    t += 32
+    for key in ("E2", "B2", "E3", "B3", "E4"):
+        song.note(2, key, t, 2.5, 112)
+        song.note(4, key, t, 1.5, 100)
+    song.note(3, "E1", t, 2.5, 120)
+    song.note(9, 49, t, 2, 120)
+    song.note(9, 36, t, 0.3, 127)
+    return t + 3
+
+
+def glasshouse(song):
+    """"Glasshouse": A Lydian, 120 bpm, marimba and flute over a bright syncopated groove; about 72 s."""
+    song.program(0, 73)   # flute
+    song.program(1, 12)   # marimba
+    song.program(2, 89)   # warm pad
+    song.program(3, 35)   # fretless bass
+    song.program(4, 56)   # trumpet for the answers
+    song.control(0, 91, 60)
+    song.control(1, 10, 36)
+    a_chords = ["Amaj", "Bmaj", "Amaj", "Bmaj", "F#m", "Bmaj", "Dmaj", "E"]
+    b_chords = ["Dmaj", "E", "F#m", "Amaj", "Dmaj", "E", "Bmaj", "E"]
+    a_tune = ("E5:1 A5:0.5 B5:0.5 C#6:1 B5:1 "
+              "D#6:1.5 C#6:0.5 B5:2 "
+              "A5:0.5 B5:0.5 C#6:1 E6:1 C#6:1 "
+              "D#6:2 F#6:1 D#6:1 "
+              "C#6:1 A5:0.5 F#5:0.5 A5:1 C#6:1 "
+              "B5:1 D#6:1 F#6:1 D#6:1 "
+              "D6:1 C#6:0.5 B5:0.5 A5:1 F#5:1 "
+              "G#5:3 r:1")
+    b_tune = ("F#5:1.5 A5:0.5 D6:2 E6:1.5 D6:0.5 B5:2 C#6:1 A5:1 F#5:1 A5:1 E5:4 "
+              "F#5:1 A5:1 D6:1 F#6:1 E6:1.5 D6:0.5 B5:2 D#6:1 C#6:1 B5:1 D#6:1 E6:4")
+    t = 0.0
+
+    def marimba(start, chords):
+        for bar, chord in enumerate(chords):
+            keys = CHORDS[chord]
+            for k, step in enumerate((0, 2, 1, 3, 2, 1, 3, 2)):
+                song.note(1, midi_up(keys[step], 12), start + bar * 4 + k * 0.5, 0.45, 74 + (10 if k % 3 == 0 else 0))
+
+    drums(song, t, 4, crash=False, half=True)
+    marimba(t, a_chords[:4])
+    walking_bass(song, t, a_chords[:4])
+    t += 16
+    for chords, tune in ((a_chords, a_tune), (b_chords, b_tune), (a_chords, a_tune), (b_chords, octave(b_tune, 0))):
+        drums(song, t, 8)
+        marimba(t, chords)
+        walking_bass(song, t, chords)
+        pad(song, t, chords, 50)
+        line(song, 0, t, tune, 98)
+        t += 32
+    drums(song, t, 2, fill=False)
+    marimba(t, ["Dmaj", "E"])
+    walking_bass(song, t, ["Dmaj", "E"])
+    t += 8
+    for key in CHORDS["Amaj"] + ["A5", "E6"]:
+        song.note(2, key, t, 3, 70)
+    song.note(1, "A5", t, 1, 90)
+    song.note(3, "A1", t, 2, 96)
+    song.note(9, 49, t, 2, 96)
+    return t + 3
+
+
+def midi_up(name, semitones):
+    from midi import pitch
+    return pitch(name) + semitones
+
+
+TRACKS = {"salt_quay": (132, salt_quay), "lantern_walk": (104, lantern_walk), "cinder_quarry": (144, cinder_quarry),
+          "glasshouse": (120, glasshouse)}

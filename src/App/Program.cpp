@@ -150,8 +150,10 @@ int RunProgram(const Options& options)
 
     Platform::StoredSettings::Open(options.profileFolder);
     FrameWiring wiring(*window, *renderer, options.headless);
-    if (!wiring.Start())
+    if (!wiring.Start()) {
+        Platform::AssetDatabase::Main().Release();
         return ExitBadInput;
+    }
 
     ProgramHost host(*renderer, *wiring.input());
     std::optional<ScriptRunner> runner;
@@ -191,7 +193,8 @@ int RunProgram(const Options& options)
     Platform::Engine::Reset();
     // Released here, while the field tables that the release walks still exist (statics die in any order).
     Platform::AssetDatabase::Main().Release();
-    if (runner) {
+    // A scene that could not start has said so already; the script's verdict matters only for a run that ran.
+    if (runner && exitCode != ExitBadInput) {
         runner->Finish();
         if (!runner->Failure().empty())
             Refuse(runner->Failure());

@@ -98,8 +98,13 @@ TEST_F(ProgramTest, BadInputIsOneLineAndANonZeroExit)
         int code;
         std::string line;
     } cases[] = {
-        {"an unknown scene", [](ProgramTest& t) { t.options.scene = "Nowhere"; }, App::ExitBadInput,
-         "vellmor: Nowhere: no scene of that name in the build list"},
+        {"an unknown scene",
+         [](ProgramTest& t) {
+             t.options.scene = "Nowhere";
+             t.Write("wait.script", "wait 5\n");
+             t.options.script = t.root / "wait.script";
+         },
+         App::ExitBadInput, "vellmor: Nowhere: no scene of that name in the build list"},
         {"a malformed scene",
          [](ProgramTest& t) { t.Write("data/scenes/Plain.json", R"({"objects": [{"name": "A", "components": 3}]})"); },
          App::ExitBadInput, "vellmor: scenes/Plain.json: objects[0].components"},

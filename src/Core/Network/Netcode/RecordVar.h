@@ -72,7 +72,7 @@ public:
     static Platform::Component* LoadStateTrackers(Platform::Component* object, const Tracker& map);
 
     // Whether values of `type` are recorded as nested trackers: the type, or one of its described bases, was
-    // registered, or it is a component type that implements OvakInterface.
+    // registered as implementing OvakInterface.
     static bool IsOvakInterface(const Reflect::TypeInfo& type);
     static void RegisterInterface(const Reflect::TypeInfo& type);
     template <class T>

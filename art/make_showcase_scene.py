@@ -172,7 +172,7 @@ def controls():
             {"type": "VerticalLayoutGroup", "padding": {"left": 14, "right": 14, "top": 8, "bottom": 8},
              "spacing": 2, "childForceExpandHeight": False},
             {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
-        ], [node(m, rect(size=(100, 26)), [text("{}.  {}".format(i + 1, m), 18, MUTED if i % 2 else INK),
+        ], [node("Move {}".format(i + 1), rect(size=(100, 26)), [text("{}.  {}".format(i + 1, m), 18, MUTED if i % 2 else INK),
                                            height(26)])
             for i, m in enumerate(moves)]),
     ]))

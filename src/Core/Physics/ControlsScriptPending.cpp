@@ -125,16 +125,6 @@ void ControlsScript::HealMe(Fix64)
     throw std::logic_error("not yet");
 }
 
-bool ControlsScript::DamageMe(Fix64, bool)
-{
-    throw std::logic_error("not yet");
-}
-
-bool ControlsScript::DamageMe(Fix64)
-{
-    throw std::logic_error("not yet");
-}
-
 void ControlsScript::CastMove(const std::shared_ptr<MoveInfo>&, bool, bool, bool)
 {
     throw std::logic_error("not yet");
@@ -210,11 +200,6 @@ bool ControlsScript::TestBlockStances(HitType)
     throw std::logic_error("not yet");
 }
 
-bool ControlsScript::TestBlockStances(BlockStateCondition)
-{
-    throw std::logic_error("not yet");
-}
-
 bool ControlsScript::TestParryStances(HitType)
 {
     throw std::logic_error("not yet");
@@ -263,26 +248,6 @@ void ControlsScript::HitUnpause()
     throw std::logic_error("not yet");
 }
 
-Fix64 ControlsScript::GetHitAnimationSpeed(HitStrengh) const
-{
-    throw std::logic_error("not yet");
-}
-
-Fix64 ControlsScript::GetHitFreezingTime(HitStrengh) const
-{
-    throw std::logic_error("not yet");
-}
-
-int32_t ControlsScript::GetClipNumber(HitStrengh)
-{
-    throw std::logic_error("not yet");
-}
-
-FPVector ControlsScript::GetParticleSpawnPoint(HitEffectSpawnPoint, const std::vector<FPVector>&)
-{
-    throw std::logic_error("not yet");
-}
-
 void ControlsScript::TestRotationOnHit(ControlsScript&, const Hit&, bool)
 {
     throw std::logic_error("not yet");
@@ -304,11 +269,6 @@ void ControlsScript::ReleaseStun()
 }
 
 Fix64 ControlsScript::UpdateMeters(const std::vector<MeterAdjustment>&, ControlsScript&, Fix64, bool)
-{
-    throw std::logic_error("not yet");
-}
-
-bool ControlsScript::AreInputsDown(const std::vector<ButtonPress>&) const
 {
     throw std::logic_error("not yet");
 }

@@ -12,6 +12,7 @@
 #include "App/ProgramHost.h"
 #include "App/Script.h"
 #include "Devices/Gfx/GlRenderer.h"
+#include "Devices/Input/SdlInput.h"
 #include "Devices/Window/Window.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Log/Log.h"
@@ -121,6 +122,14 @@ void Pace(Clock::time_point frameStart)
         std::this_thread::sleep_until(end);
 }
 
+// Sent to the background without leave to run there: no frame runs, but the machine's events are still read, to
+// hear the return (and a quit).
+void SitOutPause(FrameWiring& wiring)
+{
+    wiring.input()->BeginFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 } // namespace
 
 int RunProgram(const Options& options)
@@ -167,6 +176,11 @@ int RunProgram(const Options& options)
         Clock::time_point last = Clock::now();
         try {
             while (!Platform::Application::isQuitRequested()) {
+                if (!options.headless && Platform::Application::isPaused() && !Platform::Engine::runInBackground) {
+                    SitOutPause(wiring);
+                    last = Clock::now(); // the time away is not a frame's time
+                    continue;
+                }
                 if (runner) {
                     runner->Step();
                     if (runner->Done())

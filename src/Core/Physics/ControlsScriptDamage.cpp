@@ -24,8 +24,9 @@ bool ControlsScript::DamageMe(Fix64 damageValue)
         return false;
 
     // Player 1 takes less damage when low on life: a deliberate comeback aid, not a slip.
-    if (playerNum == 1 && lifeInfo.currentValue <= lifeInfo.maxValue * Fix64(0.4))
-        damageValue *= Fix64(0.3);
+    // Ratios in integers: 0.4 and 0.3 are not exact in fixed point, and exactly 40 % must count.
+    if (playerNum == 1 && lifeInfo.currentValue * 5 <= lifeInfo.maxValue * 2)
+        damageValue = damageValue * 3 / 10;
 
     Fix64 life = FPMath::Max(lifeInfo.currentValue - damageValue, Fix64(0));
     life = FPMath::Clamp(life, lifeInfo.maxValue * lifeInfo.minPercentage / 100,

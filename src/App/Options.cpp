@@ -25,6 +25,14 @@ std::string CheckFolder(const std::string& text)
     return {};
 }
 
+std::string CheckFile(const std::string& text)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(text, error))
+        return fmt::format("expected a file, but '{}' is none", text);
+    return {};
+}
+
 std::string CheckSize(const std::string& text)
 {
     int width = 0, height = 0;
@@ -121,18 +129,26 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::filesyste
     Options options;
     std::string data, profile, size, script;
     cli.add_option("--data", data, "The data folder (default: the assets folder beside the program)")
-        ->check(CLI::Validator(CheckFolder, "DIR", "folder"));
-    cli.add_option("--profile", profile, "Where the store and other written files go (made when missing)");
-    cli.add_option("--scene", options.scene, "The scene to start in");
+        ->check(CLI::Validator(CheckFolder, "", "folder"))
+        ->type_name("DIR");
+    cli.add_option("--profile", profile, "Where the store and other written files go (made when missing)")
+        ->type_name("DIR");
+    cli.add_option("--scene", options.scene, "The scene to start in (default: the first of the build list)")
+        ->type_name("NAME");
     cli.add_option("--set", options.overrides,
                    "Overrides one value of an asset as it loads: FILE:FIELD.PATH=JSON (may be repeated)")
-        ->check(CLI::Validator(CheckOverride, "FILE:FIELD.PATH=JSON", "override"))
+        ->check(CLI::Validator(CheckOverride, "", "override"))
+        ->type_name("FILE:FIELD.PATH=JSON")
         ->take_all();
     cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
-        ->check(CLI::Validator(CheckSize, "WxH", "size"));
+        ->check(CLI::Validator(CheckSize, "", "size"))
+        ->type_name("WxH");
     cli.add_flag("--headless", options.headless,
-                 "No window or sound device; virtual clocks, the same run every time; no network but loopback");
-    cli.add_option("--script", script, "A driver script to play")->check(CLI::ExistingFile);
+                 "No window, sound device or browser, and the network reads as unreachable; virtual clocks, the "
+                 "same run every time");
+    cli.add_option("--script", script, "A driver script to play")
+        ->check(CLI::Validator(CheckFile, "", "file"))
+        ->type_name("FILE");
     cli.add_flag("--verbose", options.verbose, "Shows information lines");
 
     ParseResult result;

@@ -76,7 +76,7 @@ TEST_F(OptionsTest, ABadOptionIsOneLineAndANonZeroExit)
         {{"--set", "config.json"}, "expected FILE:FIELD.PATH=JSON, found 'config.json'"},
         {{"--set", ":a=1"}, "expected FILE:FIELD.PATH=JSON"},
         {{"--data", "/nonexistent/folder"}, "expected a folder, but '/nonexistent/folder' is none"},
-        {{"--script", "/nonexistent/x.script"}, "/nonexistent/x.script"},
+        {{"--script", "/nonexistent/x.script"}, "expected a file, but '/nonexistent/x.script' is none"},
         {{"--speed", "3"}, "--speed"},
         {{"--scene"}, "--scene"},
     };

@@ -173,6 +173,7 @@ bool GlRenderer::DrawShadowMap(const CameraPass& pass, const LightingSetup& ligh
         if (draw.skin)
             UploadSkin(*draw.skin);
         DrawRange(Buffers(draw.mesh), draw.range);
+        stats.shadowTriangles += draw.range.indexCount / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
@@ -267,6 +268,7 @@ void GlRenderer::DrawOutlines(const std::vector<MeshDraw>& draws, const CameraPa
         // Fogged like the surface, so that far outlines fade with it.
         SetFog(p, lighting, pass.position, m.fog);
         DrawRange(Buffers(draw.mesh), draw.range);
+        stats.outlineTriangles += draw.range.indexCount / 3;
     }
     glCullFace(GL_BACK);
     glDisable(GL_CULL_FACE);

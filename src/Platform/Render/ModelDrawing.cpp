@@ -98,8 +98,19 @@ std::shared_ptr<const ModelDrawData> DrawDataOf(const std::shared_ptr<const Mode
             nearest[static_cast<size_t>(m.baseColorTexture)] = true;
     for (size_t i = 0; i < model->images.size(); ++i)
         data->textures.push_back(TextureFromModel(model->images[i], nearest[i]));
-    for (const ModelMaterial& m : model->materials)
-        data->materials.push_back(std::make_shared<Material>(MaterialFromModel(m, data->textures)));
+    // Outlines cost a second drawing of every triangle: characters (skinned meshes) get them, scenery does not.
+    std::vector<bool> onSkin(model->materials.size(), false);
+    for (const ModelNode& node : model->nodes)
+        if (node.skin >= 0 && node.mesh >= 0 && static_cast<size_t>(node.mesh) < model->meshes.size())
+            for (const ModelPrimitive& p : model->meshes[static_cast<size_t>(node.mesh)].primitives)
+                if (p.material >= 0 && static_cast<size_t>(p.material) < onSkin.size())
+                    onSkin[static_cast<size_t>(p.material)] = true;
+    for (size_t i = 0; i < model->materials.size(); ++i) {
+        auto material = std::make_shared<Material>(MaterialFromModel(model->materials[i], data->textures));
+        if (!onSkin[i])
+            material->outlineWidth = 0.0f;
+        data->materials.push_back(std::move(material));
+    }
     for (const ModelMesh& mesh : model->meshes) {
         data->meshes.push_back(MeshFromModel(mesh));
         std::vector<std::shared_ptr<Material>> perPrimitive;

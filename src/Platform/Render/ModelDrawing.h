@@ -19,7 +19,8 @@ struct ModelDrawData
     std::vector<std::shared_ptr<PixelTexture>> textures;               // by model image
 };
 
-// The drawing data of a model (made on the first call for that model, then the same object).
+// The drawing data of a model (made on the first call for that model, then the same object). Materials that no
+// skinned mesh uses (scenery) get no outline: an outline draws its triangles a second time.
 std::shared_ptr<const ModelDrawData> DrawDataOf(const std::shared_ptr<const Model>& model);
 
 // One model material as a toon material: the colours go from the file's linear space to the picture space the

@@ -21,7 +21,9 @@ struct RenderStats
 {
     int cameras = 0;
     int drawCalls = 0;
-    int64_t triangles = 0;
+    int64_t triangles = 0;        // all of them
+    int64_t shadowTriangles = 0;  // of which drawn into shadow maps
+    int64_t outlineTriangles = 0; // and as outlines
 };
 
 class Renderer

@@ -9,6 +9,7 @@
 #include "GfxFixture.h"
 #include "Platform/Animation/ModelInstance.h"
 #include "Platform/Assets/AssetDatabase.h"
+#include "Platform/Render/ModelDrawing.h"
 #include "Platform/Scene/Engine.h"
 
 using namespace Platform;
@@ -39,7 +40,11 @@ TEST_F(Art, TwoFightersOnTheQuayStayWithinTheFrameBudget)
          {"fighters/tovin/tovin.glb", "fighters/hollis/hollis.glb", "stages/salt_quay/salt_quay.glb"})
         if (!database.Exists(file))
             GTEST_SKIP() << file << " is not in the assets";
-    InstantiateModel(database.Load<Model>("stages/salt_quay/salt_quay.glb"));
+    const std::shared_ptr<Model> stage = database.Load<Model>("stages/salt_quay/salt_quay.glb");
+    const auto stageDrawing = DrawDataOf(stage);
+    for (const auto& material : stageDrawing->materials)
+        EXPECT_EQ(material->outlineWidth, 0.0f) << "scenery is drawn without outlines, within the budget";
+    InstantiateModel(stage);
     SceneObject& p1 = InstantiateModel(database.Load<Model>("fighters/tovin/tovin.glb"));
     p1.transform().localPosition = {-2.5f, 0, 0};
     p1.transform().SetLocalEulerAngles({0, 90, 0});
@@ -63,8 +68,10 @@ TEST_F(Art, TwoFightersOnTheQuayStayWithinTheFrameBudget)
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ASSERT_TRUE(Devices::WritePng("/tmp/vellmor-quay.png", image));
     const RenderStats stats = renderer->Stats();
-    std::printf("two fighters on the quay: %lld triangles, %d draws, %.1f ms\n",
-                static_cast<long long>(stats.triangles), stats.drawCalls, ms);
+    std::printf("two fighters on the quay: %lld triangles (%lld in the shadow map, %lld as outlines), %d draws, "
+                "%.1f ms\n",
+                static_cast<long long>(stats.triangles), static_cast<long long>(stats.shadowTriangles),
+                static_cast<long long>(stats.outlineTriangles), stats.drawCalls, ms);
 
     // Each fighter plainly casts a shadow on the deck, away from the sun (its light travels -x, +z).
     sun.GetComponent<Light>()->shadows = false;

@@ -228,6 +228,8 @@ TEST_F(GfxTest, EveryPassCountsItsTrianglesWithinTheFrameBudget)
     // Each body three times (shadow, colour, outline), the floor once, and the one triangle smoothing the edges.
     EXPECT_EQ(stats.triangles, bodyTriangles * 6 + 16 * 16 * 2 + 1);
     EXPECT_EQ(stats.drawCalls, 8);
+    EXPECT_EQ(stats.shadowTriangles, bodyTriangles * 2);
+    EXPECT_EQ(stats.outlineTriangles, bodyTriangles * 2) << "the floor has no outline";
     std::printf("frame of %lld triangles at 1280 x 720: %.1f ms\n", static_cast<long long>(stats.triangles),
                 ms / frames);
 }

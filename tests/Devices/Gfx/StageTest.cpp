@@ -200,6 +200,7 @@ TEST_F(Stage, LoadedModelsDrawWithTheirMaterialsAndTextures)
     auto data = DrawDataOf(model);
     ASSERT_FALSE(data->meshes.empty());
     EXPECT_EQ(DrawDataOf(model), data) << "made once per model";
+    EXPECT_EQ(data->materials.at(0)->outlineWidth, 2.0f) << "the material of a skinned mesh keeps its outline";
     ASSERT_EQ(data->textures.size(), model->images.size());
     SceneObject& object = SceneObject::Create("Model");
     object.transform().localPosition = {0, 0, -4};

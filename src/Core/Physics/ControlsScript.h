@@ -56,6 +56,9 @@ class HitBoxesScript;
 class ProjectileMoveScript;
 class CameraScript;
 class HeadLookScript;
+struct FrameLink;
+struct HurtBox;
+struct CustomHitBox;
 class ControlsScript;
 struct Hit;
 struct HitBox;
@@ -288,6 +291,85 @@ public:
                        Fix64 damageMultiplier, bool isHit);
     bool AreInputsDown(const std::vector<ButtonPress>& buttons) const;
 
+private:
+    // Contact, on the attacker (ControlsScriptHits.cpp).
+    std::vector<HurtBox> PlaceHurtBoxes(const Hit& hit);
+    const CustomHitBox* CustomBoxOf(const HurtBox& hurtBox) const;
+    bool MayLandAgain(const Hit& hit, ControlsScript& opponent) const;
+    // Returns true for a throw, which ends the frame's detection.
+    bool ResolveContact(const std::shared_ptr<MoveInfo>& move, const std::shared_ptr<Hit>& hit,
+                        ControlsScript& opponent, const std::vector<FPVector>& locations);
+    void ResolveThrow(const Hit& hit, ControlsScript& opponent);
+    Fix64 MoveDamageMultiplier(const MoveInfo& move, bool onBlock) const;
+    Fix64 MoveStunMultiplier(const MoveInfo& move, bool onBlock) const;
+    void PullSelfIn(const Hit& hit, ControlsScript& opponent);
+    std::shared_ptr<PullIn> MakePullIn(const PullIn& source, const FPVector& anchor, int32_t xSign);
+    void PushSelf(const Hit& hit, bool blocked);
+    void PushBackFromCorner(const Hit& hit, ControlsScript& opponent);
+    void HitPauseFor(HitStrengh strength, Fix64 freezingTime);
+    void ScheduleHitReset(const HitTypeOptions& effects, Sizes spaceBetweenHits, bool blockOrParry);
+    int32_t PushDirection(ControlsScript& attacker, bool ignoreDirection) const;
+    void PlayHitEffects(const HitTypeOptions& effects, HitEffectSpawnPoint spawnPoint,
+                        const std::vector<FPVector>& location, Platform::SceneObject* parent);
+
+    // The hit reaction, on the defender (ControlsScriptHits.cpp).
+    struct HitReaction;
+    void TakeTheHit(const std::shared_ptr<Hit>& hit, ControlsScript& attacker);
+    bool OpenCounterLinks(const HitReaction& reaction);
+    bool CounterLinkMatches(const FrameLink& link, const HitReaction& reaction) const;
+    void PullInTowards(const Hit& hit, ControlsScript& attacker);
+    void ApplyHitGrounding(const Hit& hit);
+    void ChooseHitClip(HitReaction& reaction);
+    BasicMoveReference GroundedHitClip(const Hit& hit, const HitBox* struck, bool hasKnockBack,
+                                       int32_t clipNumber) const;
+    void ReportMissingHitClip(BasicMoveReference clip, int32_t clipNumber, bool groundedKnockBack) const;
+    bool ApplyArmor(HitReaction& reaction);
+    void InterruptOwnMove(HitReaction& reaction);
+    bool IsCounterHitPhase(const MoveInfo& move) const;
+    void TradeHits();
+    void TakeHitMeters(const HitReaction& reaction);
+    void OverrideCameraSpeed(const Hit& hit);
+    void StunFromHit(const HitReaction& reaction, int32_t remainingFrames);
+    void ChoosePush(HitReaction& reaction);
+    void Juggle(HitReaction& reaction);
+    void ApplyJuggleWeight(const Hit& hit);
+    void ChangeStateOnHit(const HitReaction& reaction);
+    void LaunchIntoTheAir(HitReaction& reaction, bool ignoreDirection);
+    void ReactOnTheGround(HitReaction& reaction, bool ignoreDirection);
+    void PlayHitClip(const HitReaction& reaction);
+    void FinishHit(const HitReaction& reaction);
+
+    // Blocks and parries (ControlsScriptBlocks.cpp).
+    void EnterBlockPose();
+    void PlayBlockClip(const Hit& hit, const HitBox* hitBox);
+    void PlayParryClip(const Hit& hit, const HitBox* hitBox);
+    void PlayReactionClip(BasicMoveReference clip, int32_t clipNumber, const char* missing);
+    void PushAfterBlock(const Hit& hit, ControlsScript& attacker, bool ignoreDirection, bool ignored);
+    void ApplyParryGauges(const std::vector<MeterAdjustment>& adjustments, ControlsScript& attacker);
+
+    // Stun and stand-up (ControlsScriptStun.cpp).
+    struct StandUpChoice
+    {
+        const SubKnockdownOptions* options = nullptr; // the knock-down options of the matched row
+        bool chosen = false;                          // the stun is down to the row's stand-up time
+        BasicMoveReference standUp = BasicMoveReference::StandUpDefault;
+    };
+    void CountDownStun();
+    bool IsReactionPlaying(BasicMoveReference reaction) const;
+    StandUpChoice ChooseStandUp();
+    StandUpChoice OfferStandUp(StandUpChoice choice, BasicMoveReference standUp, const SubKnockdownOptions* options);
+    void PlayStandUp(BasicMoveReference standUp, const SubKnockdownOptions& options);
+    void ApplyQuickAndDelayedStand(const SubKnockdownOptions& options);
+    void AnnounceComboAfterExecution();
+    void ClearStunAndCombo();
+    void TakePostureAfterStun();
+
+    // Meter adjustments (ControlsScriptDamage.cpp).
+    void AdjustGauge(const MeterAdjustment& adjustment, ControlsScript& target);
+    Fix64 AdjustLife(const MeterAdjustment& adjustment, ControlsScript& target, Fix64 damageMultiplier, bool isHit);
+    Fix64 DamageOf(const MeterAdjustment& adjustment, ControlsScript& target, Fix64 damageMultiplier, bool isHit) const;
+
+public:
     // ---- facing ---------------------------------------------------------------------------------------------------
     void InvertRotation(int32_t newMirror = 0); // 0 flips the present value
     void FixCharacterRotation();

@@ -2,6 +2,7 @@
 // the ageing of inputs into previous inputs, and the presses written by the interface.
 #include "Core/Input/InputController.h"
 #include "Core/Input/OvakController.h"
+#include "Core/Network/Controller/DummyInputController.h"
 #include "InputFixture.h"
 
 namespace InputTest {
@@ -191,6 +192,26 @@ TEST_F(InputFixture, InitializeSkipsNullsAndALaterAxisReplacesAnEarlierOneButBot
     EXPECT_EQ(controller.GetInput(horizontal)->axisRaw, Fix64(1));
     EXPECT_EQ(controller.GetInput(second.get())->axisRaw, Fix64(-1));
     EXPECT_EQ(controller.ReadInput(horizontal).axisRaw, Fix64(0)); // never read directly
+}
+
+TEST_F(InputFixture, TheNetworkPlayersControllerReadsNothingAndTakesWhatItIsGiven)
+{
+    auto& remote = manager->AddComponent<DummyInputController>();
+    auto& human = manager->AddComponent<FakeSource>();
+    remote.SetHumanController(&human);
+    remote.Initialize(references);
+    human.values.Set(button1, InputEvents(true));
+    remote.DoUpdate();
+    remote.DoFixedUpdate();
+    EXPECT_FALSE(remote.inputs().GetOrDefault(button1).button);
+    EXPECT_EQ(human.updates, 0);
+    remote.SetInput(button2, InputEvents(true));
+    InputDictionary frame;
+    frame.Set(horizontal, InputEvents(Fix64(-1)));
+    remote.SetInput(frame);
+    EXPECT_TRUE(remote.inputs().GetOrDefault(button2).button);
+    EXPECT_EQ(remote.inputs().GetOrDefault(horizontal).axisRaw, Fix64(-1));
+    EXPECT_EQ(remote.ReadInput(button2).button, false);
 }
 
 TEST_F(InputFixture, ANonZeroAxisCountsAsPressed)

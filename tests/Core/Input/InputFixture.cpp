@@ -29,13 +29,9 @@ void InputFixture::SetUp()
     Reflect::ReadJsonText(map, text.str(), {"input.json"});
     Platform::Input::SetMap(map);
 
+    Ovak::ResetStatics();
     Ovak::config = std::make_shared<GlobalInfo>();
-    Ovak::gameRunning = false;
     Ovak::timeScale = Fix64(1);
-    Ovak::IsCInputInstalled = false;
-    Ovak::IsLegacyTouchKitInstalled = false;
-    Ovak::MatchManager = {};
-    Ovak::battleGUI = {};
     OvakInput::Reset();
 
     references = {Reference(InputType::HorizontalAxis, ButtonPress::Forward, "P1 Horizontal"),
@@ -57,9 +53,7 @@ void InputFixture::TearDown()
 {
     Platform::Engine::Reset();
     Platform::Input::Reset();
-    Ovak::config = nullptr;
-    Ovak::gameRunning = false;
-    Ovak::timeScale = Fix64(0);
+    Ovak::ResetStatics();
 }
 
 void InputFixture::Key(Platform::KeyCode key, bool down)

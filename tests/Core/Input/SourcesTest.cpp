@@ -8,6 +8,7 @@
 #include "Core/Input/KeyRemappingAddon.h"
 #include "Core/Input/RewiredInputController.h"
 #include "Core/Input/TouchController.h"
+#include "Core/UI/Base/OvakScreen.h"
 #include "InputFixture.h"
 
 namespace InputTest {
@@ -168,9 +169,20 @@ TEST_F(SourcesTest, ATouchBridgeInTheSceneIsStartedHiddenAndRead)
     PlayFight(/*paused=*/true);
     bridge.DoFixedUpdate();
     EXPECT_EQ(bridge.shown, (std::vector<std::string>{"hide", "hide"}));
+
+    // With the battle overlay: shown unless paused, then following the pause.
+    auto& overlay = Platform::SceneObject::Create("Battle").AddComponent<OvakScreen>();
+    Ovak::battleGUI = &overlay;
+    bridge.DoFixedUpdate(); // appears while paused: hidden, animated
+    bridge.DoFixedUpdate(); // no change: nothing asked
+    Ovak::timeScale = Fix64(1);
+    bridge.DoFixedUpdate();
+    Platform::Destroy(&overlay);
+    bridge.DoFixedUpdate();
+    EXPECT_EQ(bridge.shown, (std::vector<std::string>{"hide", "hide", "hide animated", "show animated", "hide"}));
     bridge.gameObject().SetActive(false);
     Ovak::OnGameEnds(nullptr, nullptr);
-    EXPECT_EQ(bridge.shown.size(), 2u);
+    EXPECT_EQ(bridge.shown.size(), 5u);
 }
 
 class FakeKit : public TouchButtonKit
@@ -230,6 +242,32 @@ TEST_F(SourcesTest, TheExternalInputManagerIsReadByPlayerIdAndJoystickAxisName)
     external.rewiredPlayerId = 0;
     external.DoUpdate();
     EXPECT_FALSE(external.inputs().GetOrDefault(button2).button);
+}
+
+class FakeTouchUI : public RewiredInputController::ITouchInputUI
+{
+public:
+    std::vector<bool> writes;
+    bool showTouchControls() const override { return !writes.empty() && writes.back(); }
+    void SetShowTouchControls(bool value) override { writes.push_back(value); }
+};
+
+TEST_F(SourcesTest, TheExternalManagersTouchControlsFollowTheBattleAndThePause)
+{
+    auto ui = std::make_shared<FakeTouchUI>();
+    auto& external = manager->AddComponent<RewiredInputController>();
+    external.Initialize(references);
+    external.DoUpdate(); // no on-screen controls: nothing to follow
+    RewiredInputController::touchInputUI = ui;
+    auto& overlay = Platform::SceneObject::Create("Battle").AddComponent<OvakScreen>();
+    Ovak::battleGUI = &overlay;
+    external.DoUpdate();
+    external.DoUpdate();
+    PlayFight(/*paused=*/true);
+    external.DoUpdate();
+    Ovak::battleGUI = {};
+    external.DoUpdate();
+    EXPECT_EQ(ui->writes, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(SourcesTest, TheHostSourceAnswersWithThePlatformsQueries)

@@ -93,6 +93,7 @@ class Builder:
 
     def cylinder(self, base, radius, height, mat, segments=12, top_radius=None, uv_scale=None, smooth=True,
                  rotation=None):
+        """Upright from `base`; a `rotation` turns it about its middle, which stays height / 2 above `base`."""
         verts = bmesh.ops.create_cone(self.bm, cap_ends=True, segments=segments, radius1=radius,
                                       radius2=radius if top_radius is None else top_radius, depth=height)["verts"]
         m = Matrix.Translation(Vector(base) + Vector((0, 0, height / 2))) @ (rotation or Matrix())

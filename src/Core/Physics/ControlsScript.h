@@ -42,6 +42,8 @@ class SpriteRenderer;
 class Text;
 } // namespace Platform
 
+class PhysicsScript; // stands in the global namespace
+
 namespace Ovak3D {
 
 using FPLibrary::Fix64;
@@ -51,7 +53,6 @@ using FPLibrary::FPVector;
 class CharacterInfo;
 class MoveInfo;
 class MoveSetScript;
-class PhysicsScript;
 class HitBoxesScript;
 class ProjectileMoveScript;
 class CameraScript;

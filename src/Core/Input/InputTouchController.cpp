@@ -4,6 +4,7 @@
 #include "Core/Input/InputTouchControllerBridge.h"
 #include "Core/Input/TouchController.h"
 #include "Core/Manager/Ovak.h"
+#include "Core/Manager/OvakAddons.h"
 
 namespace Ovak3D {
 
@@ -22,7 +23,7 @@ void InputTouchController::SelectInputType()
         InitializeTouchControllerBridge(bridge);
         return;
     }
-    if (Ovak::IsLegacyTouchKitInstalled) { // the hub's class search for the legacy kit
+    if (Ovak::IsInstalled(OvakAddons::LegacyTouchKit)) {
         if (TouchController* touchController = Platform::FindObjectOfType<TouchController>()) {
             InitializeTouchKitTouchController(touchController);
             return;

@@ -8,108 +8,12 @@
 using FPLibrary::Fix64;
 using Ovak3D::InputDictionary;
 
-void Ovak::Awake()
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::Start()
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::Update()
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::FixedUpdate()
-{
-    throw std::logic_error("not yet");
-}
-
 void Ovak::EndGame(bool)
 {
     throw std::logic_error("not yet");
 }
 
-Ovak3D::OvakController* Ovak::GetPlayer1Controller()
-{
-    throw std::logic_error("not yet");
-}
-
-Ovak3D::OvakController* Ovak::GetPlayer2Controller()
-{
-    throw std::logic_error("not yet");
-}
-
-Ovak3D::OvakController* Ovak::GetController(int32_t)
-{
-    throw std::logic_error("not yet");
-}
-
-int32_t Ovak::GetLocalPlayer()
-{
-    throw std::logic_error("not yet");
-}
-
-int32_t Ovak::GetRemotePlayer()
-{
-    throw std::logic_error("not yet");
-}
-
-bool Ovak::GetCPU(int32_t)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::SetCPU(int32_t, bool)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::SetCharacterController(int32_t, Ovak3D::CharacterInputSource,
-                                  const std::shared_ptr<Ovak3D::SimpleAIBehaviour>&)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::SetSimpleAI(int32_t, const std::shared_ptr<Ovak3D::SimpleAIBehaviour>&)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::SetRandomAI(int32_t)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::SetFuzzyAI(int32_t, const CharacterInfoPtr&)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::SetFuzzyAI(int32_t, const CharacterInfoPtr&, const std::shared_ptr<Ovak3D::AIDifficultySettings>&)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::SetFuzzyAI(int32_t, const std::shared_ptr<Ovak3D::AIInfo>&)
-{
-    throw std::logic_error("not yet");
-}
-
 void Ovak::SetMainControlsScript(int32_t, int32_t)
-{
-    throw std::logic_error("not yet");
-}
-
-const Ovak::AddonClass* Ovak::SearchClass(std::string_view)
-{
-    throw std::logic_error("not yet");
-}
-
-bool Ovak::IsInstalled(std::string_view)
 {
     throw std::logic_error("not yet");
 }
@@ -169,33 +73,42 @@ void Ovak::_StartLoadingBattleScreen(float)
     throw std::logic_error("not yet");
 }
 
-void Ovak3D::GameManager::DoFixedUpdate()
+void Ovak::SetSimpleAI(int32_t, const std::shared_ptr<Ovak3D::SimpleAIBehaviour>&)
 {
     throw std::logic_error("not yet");
 }
 
-int32_t Ovak3D::GameManager::GetInputDelay()
+void Ovak::SetRandomAI(int32_t)
 {
     throw std::logic_error("not yet");
 }
 
-void Ovak3D::GameManager::UpdateGameState(int64_t)
+void Ovak::Awake()
 {
     throw std::logic_error("not yet");
 }
 
-void Ovak3D::UIManager::Start()
+void Ovak::Start()
 {
     throw std::logic_error("not yet");
 }
 
-void Ovak3D::UIManager::UpdateUIState(const InputDictionary*, const InputDictionary*, std::optional<int32_t>,
-                                      const InputDictionary*, const InputDictionary*, std::optional<int32_t>)
+void Ovak::Update()
 {
     throw std::logic_error("not yet");
 }
 
-void Ovak3D::UIManager::UpdateUIState()
+void Ovak::FixedUpdate()
+{
+    throw std::logic_error("not yet");
+}
+
+const Ovak::AddonClass* Ovak::SearchClass(std::string_view)
+{
+    throw std::logic_error("not yet");
+}
+
+bool Ovak::IsInstalled(std::string_view)
 {
     throw std::logic_error("not yet");
 }

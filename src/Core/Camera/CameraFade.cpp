@@ -1,0 +1,109 @@
+#include "Core/Camera/CameraFade.h"
+
+#include <glm/geometric.hpp>
+
+#include "Core/FPLibrary/Fix64.h"
+#include "Core/Manager/Ovak.h"
+
+namespace Ovak3D {
+
+namespace {
+constexpr float Nearly = 1e-10f;
+float SquaredLength(glm::vec4 v)
+{
+    return glm::dot(v, v);
+}
+} // namespace
+
+CameraFade* CameraFade::existing()
+{
+    if (!mInstance)
+        mInstance = Platform::FindObjectOfType<CameraFade>(true);
+    return mInstance.Get();
+}
+
+CameraFade& CameraFade::instance()
+{
+    if (CameraFade* found = existing())
+        return *found;
+    CameraFade& made = Platform::SceneObject::Create("CameraFade").AddComponent<CameraFade>();
+    mInstance = &made;
+    return made;
+}
+
+void CameraFade::StartAlphaFade(glm::vec4 color, bool isFadeIn, float fadeDuration, float,
+                                Platform::Delegate<> onFadeFinish)
+{
+    if (fadeDuration <= 0) {
+        if (isFadeIn)
+            Destroy();
+        else
+            SetScreenOverlayColor(color);
+        if (onFadeFinish)
+            onFadeFinish();
+        return;
+    }
+    CameraFade& fade = instance();
+    fade.m_OnFadeFinish = onFadeFinish;
+    const glm::vec4 clear(color.r, color.g, color.b, 0.0f);
+    fade.m_CurrentScreenOverlayColor = isFadeIn ? color : clear;
+    fade.m_TargetScreenOverlayColor = isFadeIn ? clear : color;
+    fade.m_DeltaColor = (fade.m_TargetScreenOverlayColor - fade.m_CurrentScreenOverlayColor) / fadeDuration;
+}
+
+void CameraFade::SetScreenOverlayColor(glm::vec4 color)
+{
+    CameraFade& fade = instance();
+    fade.m_CurrentScreenOverlayColor = color;
+    fade.m_TargetScreenOverlayColor = color;
+    fade.m_DeltaColor = glm::vec4(0.0f);
+}
+
+void CameraFade::DoFixedUpdate()
+{
+    if (SquaredLength(m_CurrentScreenOverlayColor - m_TargetScreenOverlayColor) < Nearly)
+        return;
+    const float dt = float(Ovak::fixedDeltaTime());
+    const FPLibrary::Fix64 left(std::abs(m_CurrentScreenOverlayColor.a - m_TargetScreenOverlayColor.a));
+    const FPLibrary::Fix64 step(std::abs(m_DeltaColor.a) * dt);
+    if (left < step) {
+        m_CurrentScreenOverlayColor = m_TargetScreenOverlayColor;
+        FireFadeFinished();
+        return;
+    }
+    m_CurrentScreenOverlayColor += m_DeltaColor * dt;
+    if (SquaredLength(m_CurrentScreenOverlayColor - m_TargetScreenOverlayColor) < Nearly)
+        FireFadeFinished();
+}
+
+void CameraFade::FireFadeFinished()
+{
+    m_CurrentScreenOverlayColor = m_TargetScreenOverlayColor;
+    m_DeltaColor = glm::vec4(0.0f);
+    const Platform::Delegate<> callback = m_OnFadeFinish;
+    m_OnFadeFinish = {};
+    if (callback)
+        callback();
+    if (SquaredLength(m_CurrentScreenOverlayColor) < Nearly)
+        Die();
+}
+
+void CameraFade::Destroy()
+{
+    if (CameraFade* fade = existing())
+        fade->Die();
+}
+
+void CameraFade::Die()
+{
+    mInstance = nullptr;
+    Platform::Destroy(&gameObject());
+}
+
+void CameraFade::Describe(Reflect::Fields<CameraFade>& f)
+{
+    f.Base<Platform::Component>();
+    f("m_FadeGUIDepth", &CameraFade::m_FadeGUIDepth);
+}
+
+} // namespace Ovak3D

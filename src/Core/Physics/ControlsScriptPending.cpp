@@ -268,11 +268,6 @@ void ControlsScript::ReleaseStun()
     throw std::logic_error("not yet");
 }
 
-Fix64 ControlsScript::UpdateMeters(const std::vector<MeterAdjustment>&, ControlsScript&, Fix64, bool)
-{
-    throw std::logic_error("not yet");
-}
-
 void ControlsScript::InvertRotation(int32_t)
 {
     throw std::logic_error("not yet");

@@ -8,67 +8,7 @@
 using FPLibrary::Fix64;
 using Ovak3D::InputDictionary;
 
-void Ovak::EndGame(bool)
-{
-    throw std::logic_error("not yet");
-}
-
 void Ovak::SetMainControlsScript(int32_t, int32_t)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::ShowScreen(const std::shared_ptr<Platform::Template>&, Action)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::HideScreen(Ovak3D::OvakScreen*)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::StartIntroScreen()
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::StartIntroScreen(float)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::_StartIntroScreen(float)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::StartMainMenuScreen()
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::StartMainMenuScreen(float)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::_StartMainMenuScreen(float)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::StartLoadingBattleScreen()
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::StartLoadingBattleScreen(float)
-{
-    throw std::logic_error("not yet");
-}
-
-void Ovak::_StartLoadingBattleScreen(float)
 {
     throw std::logic_error("not yet");
 }

@@ -4,7 +4,6 @@
 #include "Core/Input/InputTouchControllerBridge.h"
 #include "Core/Input/TouchController.h"
 #include "Core/Manager/Ovak.h"
-#include "Core/Manager/OvakAddons.h"
 
 namespace Ovak3D {
 
@@ -23,7 +22,7 @@ void InputTouchController::SelectInputType()
         InitializeTouchControllerBridge(bridge);
         return;
     }
-    if (Ovak::IsInstalled(OvakAddons::LegacyTouchKit)) {
+    if (Ovak::IsLegacyTouchKitInstalled) { // the hub's class search for the legacy kit
         if (TouchController* touchController = Platform::FindObjectOfType<TouchController>()) {
             InitializeTouchKitTouchController(touchController);
             return;

@@ -1,13 +1,13 @@
 #include "Core/Input/TouchControlsVisibility.h"
 
 #include "Core/Manager/Ovak.h"
+#include "Core/UI/Base/OvakScreen.h"
 
 namespace Ovak3D {
 
 void FollowBattleControls(bool& prevBattleGUI, bool& prevGamePaused, const std::function<void(bool, bool)>& show)
 {
-    // Only whether the overlay is alive matters here, whatever its screen class.
-    const bool battle = Platform::Detail::Resolve(Ovak::battleGUI.Handle()) != nullptr;
+    const bool battle = static_cast<bool>(Ovak::battleGUI);
     const bool paused = Ovak::IsPaused();
     if (battle != prevBattleGUI)
         show(battle && !paused, battle);

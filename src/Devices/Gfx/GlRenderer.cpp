@@ -1,5 +1,6 @@
 #include "Devices/Gfx/GlRenderer.h"
 
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -253,7 +254,7 @@ const GlRenderer::MeshBuffers& GlRenderer::Buffers(const std::shared_ptr<Mesh>& 
         v.uv = i < mesh->uvs.size() ? mesh->uvs[i] : glm::vec2(0.0f);
         const glm::vec4 c = i < mesh->colors.size() ? glm::clamp(mesh->colors[i], 0.0f, 1.0f) : glm::vec4(1.0f);
         for (int k = 0; k < 4; ++k)
-            v.color[k] = static_cast<uint8_t>(c[k] * 255.0f + 0.5f);
+            v.color[k] = static_cast<uint8_t>(std::lround(c[k] * 255.0f));
         const glm::uvec4 j = i < mesh->joints.size() ? mesh->joints[i] : glm::uvec4(0);
         for (int k = 0; k < 4; ++k)
             v.joints[k] = static_cast<uint16_t>(std::min<uint32_t>(j[k], SkinnedMeshRenderer::maxJoints - 1));

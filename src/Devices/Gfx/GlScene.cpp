@@ -1,4 +1,5 @@
 // The camera passes: shadow map, opaque toon surfaces, outlines, blended surfaces, sprites and billboards.
+#include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -324,7 +325,7 @@ void GlRenderer::DrawQuads(const std::vector<QuadDraw>& quads, const CameraPass&
                 QuadVertex v{q.corners[k], uvs[k], {}};
                 const glm::vec4 c = glm::clamp(q.color, 0.0f, 1.0f);
                 for (int j = 0; j < 4; ++j)
-                    v.color[j] = static_cast<uint8_t>(c[j] * 255.0f + 0.5f);
+                    v.color[j] = static_cast<uint8_t>(std::lround(c[j] * 255.0f));
                 vertices.push_back(v);
             }
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

@@ -13,14 +13,16 @@
 
 namespace Platform {
 
-struct Vertex2D {
+struct Vertex2D
+{
     glm::vec2 position; // pixels
     glm::vec2 uv;       // 0..1 of the texture
     uint32_t rgba;      // straight alpha, 0xAABBGGRR (bytes r, g, b, a in memory)
 };
 
 // Pixels made on the processor (glyph atlases, generated pictures), uploaded by the renderer when `version` changes.
-struct CpuImage {
+struct CpuImage
+{
     int width = 0;
     int height = 0;
     int channels = 4;            // 1 (coverage, drawn as white with that alpha) or 4 (RGBA)
@@ -28,8 +30,13 @@ struct CpuImage {
     uint64_t version = 1;        // bump after changing pixels
 };
 
-struct DrawCommand2D {
-    enum class Blend : uint8_t { Alpha, Additive };
+struct DrawCommand2D
+{
+    enum class Blend : uint8_t
+    {
+        Alpha,
+        Additive
+    };
     // At most one of these; neither means a plain white texture (flat colour from the vertices).
     std::shared_ptr<Texture> texture;
     std::shared_ptr<CpuImage> image;
@@ -37,11 +44,12 @@ struct DrawCommand2D {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     Blend blend = Blend::Alpha;
-    float outlineWidth = 0;       // text: pixels of outline drawn from a coverage image
-    uint32_t outlineRgba = 0;     // its colour
+    float outlineWidth = 0;   // text: pixels of outline drawn from a coverage image
+    uint32_t outlineRgba = 0; // its colour
 };
 
-struct DrawList2D {
+struct DrawList2D
+{
     std::vector<Vertex2D> vertices;
     std::vector<uint32_t> indices;
     std::vector<DrawCommand2D> commands;

@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-class Texture : public Resource {
+class Texture : public Resource
+{
 public:
     int width = 0;
     int height = 0;
@@ -18,7 +19,8 @@ public:
     static void Describe(Reflect::Fields<Texture>& f) { f.Base<Resource>(); }
 };
 
-class Sprite : public Resource {
+class Sprite : public Resource
+{
 public:
     std::shared_ptr<Texture> texture;
     glm::vec4 rect{0, 0, 1, 1};   // x, y, width, height in pixels of the texture (0..1 of it until loaded)

@@ -93,6 +93,7 @@ class Builder:
 
     def cylinder(self, base, radius, height, mat, segments=12, top_radius=None, uv_scale=None, smooth=True,
                  rotation=None):
+        """Upright from `base`; a `rotation` turns it about its middle, which stays height / 2 above `base`."""
         verts = bmesh.ops.create_cone(self.bm, cap_ends=True, segments=segments, radius1=radius,
                                       radius2=radius if top_radius is None else top_radius, depth=height)["verts"]
         m = Matrix.Translation(Vector(base) + Vector((0, 0, height / 2))) @ (rotation or Matrix())
@@ -145,7 +146,7 @@ def empty(name, location=(0, 0, 0), parent=None):
     return obj
 
 
-def sky_dome(name, radius, mat, rings=12, segments=32, below=0.12):
+def sky_dome(name, radius, mat, rings=12, segments=32, below=0.12, u_repeat=None):
     """A dome seen from inside, faces turned inwards, its picture running from the zenith (v = 0, the top row)
     to below the horizon (`below` of the radius under it), so no gap shows under the horizon."""
     bm = bmesh.new()
@@ -169,8 +170,9 @@ def sky_dome(name, radius, mat, rings=12, segments=32, below=0.12):
                 f = bm.faces.new((a, d, c, b))  # inwards
             except ValueError:
                 continue
-            for loop, vv in zip(f.loops, (r, r + 1, r + 1, r)):
-                loop[uv].uv = (0.5, 1.0 - vv / rings)
+            for loop, vv, ss in zip(f.loops, (r, r + 1, r + 1, r), (s, s, s + 1, s + 1)):
+                u = 0.5 if u_repeat is None else ss / segments * u_repeat
+                loop[uv].uv = (u, 1.0 - vv / rings)
     bmesh.ops.remove_doubles(bm, verts=bm.verts, dist=1e-4)
     bm.normal_update()
     for f in bm.faces:

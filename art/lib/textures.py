@@ -97,3 +97,20 @@ def windows(size, wall, frame, lit, dark, seed, cols=4, rows=4):
             img[y0 - 2:y0 + rh // 2 + 2, x0 - 2:x0 + cw // 2 + 2] = frame
             img[y0:y0 + rh // 2, x0:x0 + cw // 2] = lit if rng.random() < 0.45 else dark
     return img
+
+
+def night_sky(width, height, stops, star, seed, count=260):
+    """A vertical gradient with stars scattered over its upper part (tiles left to right)."""
+    rng = np.random.default_rng(seed)
+    g = gradient(height, stops)[:, :1, :]
+    img = np.repeat(g, width, axis=1)
+    for _ in range(count):
+        y = int(rng.integers(0, int(height * 0.7)))
+        x = int(rng.integers(0, width))
+        b = rng.uniform(0.5, 1.0)
+        img[y, x] = img[y, x] * (1 - b) + np.array(star, float) * b
+        if rng.random() < 0.15:  # a few bright ones with a cross
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                yy, xx = min(max(y + dy, 0), height - 1), (x + dx) % width
+                img[yy, xx] = img[yy, xx] * 0.5 + np.array(star, float) * 0.5
+    return img

@@ -23,6 +23,8 @@ def main():
     ap.add_argument("--clips", default="")
     ap.add_argument("--frames", default="0")
     ap.add_argument("--yaw", type=float, default=200)
+    ap.add_argument("--euler", help="x,y,z degrees for the figures, in place of --yaw")
+    ap.add_argument("--at", default="0,0,0", help="where the row of figures is centred")
     ap.add_argument("--spacing", type=float, default=3.6)
     ap.add_argument("--stage")
     ap.add_argument("--stage-clip")
@@ -61,8 +63,10 @@ def main():
             components = [{"type": "Skeleton", "model": model}]
             if clip:
                 components.append({"type": "ClipPlayer", "clip": f"{model}#{clip}", "wrapMode": "Loop"})
-            objects.append({"name": f"Figure{i}", "transform": {"localPosition": [x, 0, 0],
-                                                                "localEulerAngles": [0, a.yaw, 0]},
+            euler = [float(v) for v in a.euler.split(",")] if a.euler else [0, a.yaw, 0]
+            at = [float(v) for v in a.at.split(",")]
+            objects.append({"name": f"Figure{i}", "transform": {"localPosition": [at[0] + x, at[1], at[2]],
+                                                                "localEulerAngles": euler},
                             "components": components})
     if a.stage:
         components = [{"type": "Skeleton", "model": a.stage}]

@@ -15,6 +15,7 @@
 #include "Platform/Animation/Pose.h"
 #include "Platform/Animation/Skeleton.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Reflect/Json.h"
 #include "Platform/Scene/Engine.h"
 
 using namespace Ovak3D;
@@ -115,7 +116,10 @@ protected:
 
 TEST_F(HitBoxMap, BakedMapReproducesTheLiveBoneBoxesFrameByFrame)
 {
-    const AnimationMapData baked = HitBoxMapBaker::BakeModel(*hitBoxes, *skeleton, 60);
+    // The fight reads the maps as the baker wrote them: through the asset's text.
+    AnimationMapData baked;
+    Reflect::ReadJsonText(baked, Reflect::WriteJsonText(HitBoxMapBaker::BakeModel(*hitBoxes, *skeleton, 60)),
+                          {"puncher_maps.json"});
     ASSERT_EQ(baked.animationMaps.size(), 1u);
     EXPECT_EQ(baked.animationMaps[0].id, "Punch");
     const std::vector<AnimationMap>& frames = baked.animationMaps[0].animationMaps;

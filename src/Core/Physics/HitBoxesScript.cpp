@@ -46,6 +46,18 @@ const std::pair<BodyPart, BodyPart> mirroredPairs[] = {
     {BodyPart::leftCalf, BodyPart::rightCalf},         {BodyPart::leftFoot, BodyPart::rightFoot},
 };
 
+void SwapSides(std::vector<HitBox>& boxes)
+{
+    for (const auto& [left, right] : mirroredPairs)
+        for (HitBox& leftBox : boxes) {
+            if (leftBox.bodyPart != left)
+                continue;
+            for (HitBox& rightBox : boxes)
+                if (rightBox.bodyPart == right)
+                    std::swap(leftBox.position, rightBox.position);
+        }
+}
+
 } // namespace
 
 FPVector HitBoxesScript::worldPosition() const
@@ -77,10 +89,12 @@ void HitBoxesScript::UpdateMap(int32_t frame)
 {
     if (customHitBoxes) {
         hitBoxes = GenerateHitBoxes(frame, *customHitBoxes);
+        customBoxesInUse = true;
         return;
     }
-    if (!autoHitBoxes.empty() && hitBoxes.size() != autoHitBoxes.size())
+    if (!autoHitBoxes.empty() && (customBoxesInUse || hitBoxes.empty()))
         hitBoxes = autoHitBoxes;
+    customBoxesInUse = false;
     if (!UsesAnimationMaps())
         PlaceOnBones();
     else if (!animationMaps)
@@ -298,14 +312,10 @@ void HitBoxesScript::InvertHitBoxes(bool mirror)
     if (inverted == mirror)
         return;
     inverted = mirror;
-    for (const auto& [left, right] : mirroredPairs)
-        for (HitBox& leftBox : hitBoxes) {
-            if (leftBox.bodyPart != left)
-                continue;
-            for (HitBox& rightBox : hitBoxes)
-                if (rightBox.bodyPart == right)
-                    std::swap(leftBox.position, rightBox.position);
-        }
+    SwapSides(hitBoxes);
+    // The fighter's own boxes are the boxes in use unless hand-made ones replaced them: they swap with them.
+    if (!customBoxesInUse)
+        SwapSides(autoHitBoxes);
 }
 
 Platform::Transform* HitBoxesScript::FindTransform(const std::string& searchString) const

@@ -111,6 +111,9 @@ public:
     static void Describe(Reflect::Fields<HitBoxesScript>& f);
 
 private:
+    // hitBoxes holds boxes generated from customHitBoxes, not the fighter's own.
+    bool customBoxesInUse = false;
+
     bool UsesAnimationMaps() const;
     void PlaceOnBones();
     void PlaceFromMaps(int32_t frame);

@@ -70,6 +70,17 @@ void HitBoxesScript::UpdateMap()
 #endif
 }
 
+FPVector HitBoxesScript::GetDeltaPosition() const
+{
+    if (controlsScript && controlsScript->myInfo && controlsScript->myInfo->useAnimationMaps)
+        return deltaPosition * Fix64(-controlsScript->mirror);
+#ifdef VELLMOR_HAS_MOVE_SET
+    if (moveSetScript)
+        return FPVector::ToFPVector(moveSetScript->GetDeltaPosition());
+#endif
+    return FPVector::zero;
+}
+
 void HitBoxesScript::BindInvincibleBodyParts(const std::vector<std::shared_ptr<MoveInfo>>& moves)
 {
     bool warned = false;

@@ -250,6 +250,14 @@ TEST_F(HitBoxMap, MirroringSwapsTheHandsOnceAndTheStruckStateClears)
     EXPECT_EQ(hitBoxes->GetTransform(BodyPart::leftHand), right);
     EXPECT_EQ(hitBoxes->GetTransform(BodyPart::rightHand), left);
     EXPECT_EQ(hitBoxes->GetTransform(BodyPart::head), hitBoxes->FindTransform("Head"));
+    // A clip with hand-made boxes in between gives back the fighter's own boxes, still mirrored.
+    hitBoxes->customHitBoxes = std::make_shared<CustomHitBoxesInfo>();
+    hitBoxes->UpdateMap(0);
+    EXPECT_TRUE(hitBoxes->hitBoxes.empty());
+    hitBoxes->customHitBoxes = nullptr;
+    hitBoxes->UpdateMap(0);
+    ASSERT_EQ(hitBoxes->hitBoxes.size(), 3u);
+    EXPECT_EQ(hitBoxes->GetTransform(BodyPart::leftHand), right);
     hitBoxes->InvertHitBoxes(false);
     EXPECT_EQ(hitBoxes->GetTransform(BodyPart::leftHand), left);
 

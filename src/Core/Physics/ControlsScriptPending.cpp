@@ -195,16 +195,6 @@ bool ControlsScript::ValidateHit(const Hit&)
     throw std::logic_error("not yet");
 }
 
-bool ControlsScript::TestBlockStances(HitType)
-{
-    throw std::logic_error("not yet");
-}
-
-bool ControlsScript::TestParryStances(HitType)
-{
-    throw std::logic_error("not yet");
-}
-
 void ControlsScript::CheckBlocking(bool)
 {
     throw std::logic_error("not yet");

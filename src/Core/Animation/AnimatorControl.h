@@ -20,6 +20,11 @@ class AnimatorControl : public Platform::Component
 public:
     using Fix64 = FPLibrary::Fix64;
 
+    bool normalizeFrames = true;         // re-seeks the animator to the whole frame every step
+    bool overrideAnimatorUpdate = false; // the animator is stepped by the simulation instead of by the platform
+    Fix64 defaultTransitionDuration = Fix64(0.15); // blending time when none is given
+    bool overrideRootMotion = false;               // apply each clip's root-motion flag to the animator
+
     // Adds a clip under `newName` at `speed` (its sign is the play direction), lasting `length` seconds at speed 1.
     void AddClip(const std::shared_ptr<Platform::AnimationClip>& clip, const std::string& newName, Fix64 speed,
                  WrapMode wrapMode, Fix64 length);

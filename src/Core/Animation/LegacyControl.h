@@ -20,6 +20,8 @@ class LegacyControl : public Platform::Component
 public:
     using Fix64 = FPLibrary::Fix64;
 
+    bool overrideAnimatorUpdate = false; // the clips are stepped by the simulation instead of by the platform
+
     // Adds a clip under `newName` at `speed` (its sign is the play direction), lasting `length` seconds at speed 1.
     void AddClip(const std::shared_ptr<Platform::AnimationClip>& clip, const std::string& newName, Fix64 speed,
                  WrapMode wrapMode, Fix64 length);

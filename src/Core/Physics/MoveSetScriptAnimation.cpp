@@ -58,15 +58,21 @@ void MoveSetScript::Awake()
 void MoveSetScript::SetUpAnimationPlayer(CharacterInfo& character)
 {
     if (NetworkEmulated() && Ovak::config->networkOptions.forceAnimationControl)
-        character.animationFlow = static_cast<AnimationFlow>(0);
+        character.animationFlow = AnimationFlow::OvakEngine;
     if (character.animationType != AnimationType::Legacy) {
         animatorControl = Platform::Ref<AnimatorControl>(gameObject().GetComponent<AnimatorControl>());
         if (!animatorControl)
             animatorControl = Platform::Ref<AnimatorControl>(&gameObject().AddComponent<AnimatorControl>());
+        // The animator's own root motion is kept; the clips start from the character's blending time.
+        animatorControl->overrideRootMotion = false;
+        animatorControl->defaultTransitionDuration = character._blendingTime;
+        animatorControl->overrideAnimatorUpdate = character.animationFlow == AnimationFlow::OvakEngine;
+        animatorControl->normalizeFrames = character.normalizeAnimationFrames;
     } else {
         legacyControl = Platform::Ref<LegacyControl>(gameObject().GetComponent<LegacyControl>());
         if (!legacyControl)
             legacyControl = Platform::Ref<LegacyControl>(&gameObject().AddComponent<LegacyControl>());
+        legacyControl->overrideAnimatorUpdate = character.animationFlow == AnimationFlow::OvakEngine;
     }
 }
 

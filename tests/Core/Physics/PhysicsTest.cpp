@@ -335,3 +335,42 @@ TEST_F(Physics3D, AnArenaFighterWalksAlongItsHeading)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Physics, APullInDrawsTheFighterUntilTheTargetDistanceIsCrossedThenSetsItOnTheTarget)
+{
+    Fighter me = Pair(0, 10);
+    auto pull = std::make_shared<PullIn>();
+    pull->position = FPVector(8, 0, 0);
+    pull->speed = 30;
+    pull->_targetDistance = 3;
+    me.controls.activePullIn = pull;
+    me.physics.ApplyForces();
+    EXPECT_EQ(me.position().x, FPVector::Lerp(FPVector(), pull->position, dt * Fix64(30)).x) << "one step of lerp";
+    for (int32_t frame = 0; frame < 60 && me.controls.activePullIn; ++frame)
+        me.physics.ApplyForces();
+    EXPECT_FALSE(me.controls.activePullIn) << "crossing the target distance ends the pull";
+    EXPECT_EQ(me.position(), pull->position);
+}
+
+class Physics3DFighter : public Physics
+{
+protected:
+    void SetUp() override { BareFighters::StartHub(GameplayType::_3DFighter); }
+};
+
+TEST_F(Physics3DFighter, ASideStepCirclesTheOpponentAtTheSameDistance)
+{
+    Fighter me = Pair(0, 10);
+    me.physics.MoveZ(1, 1);
+    EXPECT_EQ(me.physics.activeForces.z, Fix64(-6));
+    EXPECT_EQ(me.controls.currentSubState, SubStates::MovingSideways);
+    for (int32_t frame = 0; frame < 3; ++frame)
+        me.physics.ApplyForces();
+    EXPECT_NE(me.position().z, Fix64(0)) << "the fighter left the line";
+    const FPVector op = me.controls.opControlsScript->worldTransform._position;
+    EXPECT_NEAR(double(FPVector::Distance(me.position(), op)), 10, 0.01) << "on the circle around the opponent";
+}
+
+} // namespace

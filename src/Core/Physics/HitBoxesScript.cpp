@@ -34,7 +34,16 @@ bool AutoMirror()
 Fix64 HeadingOf(const glm::quat& rotation)
 {
     const FPVector forward = FPVector::ToFPVector(rotation * glm::vec3(0, 0, 1));
-    Fix64 degrees = FPMath::Atan2(forward.x, forward.z) * FPMath::Rad2Deg;
+    const Fix64 x = forward.x, z = forward.z;
+    // Atan2 loses its accuracy when its second argument is nearly 0: the larger component is always divided by.
+    Fix64 radians;
+    if (FPMath::Abs(z) >= FPMath::Abs(x))
+        radians = FPMath::Atan2(x, z);
+    else if (x > 0)
+        radians = Fix64::PiOver2 - FPMath::Atan2(z, x);
+    else
+        radians = -Fix64::PiOver2 - FPMath::Atan2(-z, -x);
+    Fix64 degrees = radians * FPMath::Rad2Deg;
     if (degrees < 0)
         degrees += 360;
     return degrees;

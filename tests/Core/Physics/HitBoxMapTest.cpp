@@ -181,6 +181,31 @@ TEST_F(HitBoxMap, MappedBoxesFollowTheFighterAndItsSide)
     EXPECT_EQ(hitBoxes->hitBoxes[1].mappedPosition, FPVector::zero);
 }
 
+TEST_F(HitBoxMap, InThreeDimensionsMappedBoxesTurnWithTheFighter)
+{
+    Ovak::config->gameplayType = GameplayType::_3DFighter;
+    std::vector<AnimationMap> maps(1);
+    maps[0].hitBoxMaps = {{BodyPart::head, {1, 5, 0}}};
+    controls->myInfo->useAnimationMaps = true;
+    controls->worldTransform._position = FPVector(10, 0, 4);
+    hitBoxes->animationMaps = &maps;
+    auto near = [](const FPVector& a, const FPVector& b) { return FPVector::Distance(a, b) < Fix64(0.02); };
+    // Facing +x (yaw 90) the map's axes are the world's; facing +z (yaw 0) its x turns onto +z.
+    controls->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    hitBoxes->UpdateMap(0);
+    EXPECT_PRED2(near, hitBoxes->hitBoxes[0].mappedPosition, FPVector(11, 5, 4));
+    controls->transform().SetRotation(glm::quat(1, 0, 0, 0));
+    hitBoxes->UpdateMap(0);
+    EXPECT_PRED2(near, hitBoxes->hitBoxes[0].mappedPosition, FPVector(10, 5, 5));
+    // Mirrored with autoMirror, z is the side that flips.
+    hitBoxes->inverted = true;
+    maps[0].hitBoxMaps[0].mappedPosition = FPVector(1, 5, 2);
+    controls->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    hitBoxes->UpdateMap(0);
+    EXPECT_PRED2(near, hitBoxes->hitBoxes[0].mappedPosition, FPVector(11, 5, 2));
+    EXPECT_EQ(hitBoxes->hitBoxes[0].localPosition, FPVector(1, 5, 2));
+}
+
 TEST_F(HitBoxMap, UnusableMapsGiveOneErrorLineAndLeaveTheBoxes)
 {
     controls->myInfo->useAnimationMaps = true;

@@ -2,6 +2,7 @@
 // the configuration in use.
 #include <stdexcept>
 
+#include "Core/Camera/CameraScript.h"
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Network/Connectors/MultiplayerAPI.h"
@@ -52,6 +53,20 @@ Ovak::ControlsScript* Ovak::GetControlsScriptTeamMember(int32_t player, int32_t 
     if (!team)
         return nullptr;
     return team->at(size_t(index)).Get();
+}
+
+void Ovak::SetMainControlsScript(int32_t player, int32_t index)
+{
+    ControlsScript* member = GetControlsScriptTeamMember(player, index);
+    if (player == 1) {
+        p1ControlsScript = member;
+        if (CameraScript)
+            CameraScript->player1 = member;
+    } else if (player == 2) {
+        p2ControlsScript = member;
+        if (CameraScript)
+            CameraScript->player2 = member;
+    }
 }
 
 std::vector<Ovak::ControlsScript*> Ovak::GetAllControlsScripts()

@@ -154,6 +154,7 @@ TEST_F(RecorderTest, AbsentObjectsAndTheHubRecordNothing)
     Tracker tracker;
     EXPECT_EQ(RecordVar::SaveStateTrackers(static_cast<Platform::Component*>(nullptr), tracker, true), nullptr);
     Platform::SceneObject& object = Platform::SceneObject::Create("Ovak Manager");
+    object.SetActive(false); // the hub is only recorded here, never started
     Ovak& hub = object.AddComponent<Ovak>();
     EXPECT_TRUE(RecordVar::SaveStateTrackers(&hub, tracker, true)->empty());
     EXPECT_EQ(RecordVar::LoadStateTrackers(&hub, tracker), &hub);

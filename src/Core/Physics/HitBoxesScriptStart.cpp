@@ -2,14 +2,10 @@
 #include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Physics/HitBoxesScript.h"
+#include "Core/Physics/MoveSetScript.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Render/Texture.h"
-
-#if __has_include("Core/Physics/MoveSetScript.h")
-#include "Core/Physics/MoveSetScript.h"
-#define VELLMOR_HAS_MOVE_SET 1
-#endif
 
 namespace Ovak3D {
 
@@ -21,12 +17,8 @@ constexpr const char* emptyEntries =
 const std::vector<std::shared_ptr<MoveInfo>>& MovesOf(const Platform::Ref<MoveSetScript>& moveSet)
 {
     static const std::vector<std::shared_ptr<MoveInfo>> none;
-#ifdef VELLMOR_HAS_MOVE_SET
     if (moveSet)
         return moveSet->moves;
-#else
-    (void)moveSet;
-#endif
     return none;
 }
 
@@ -48,9 +40,7 @@ void HitBoxesScript::Start()
         if (controlsScript && controlsScript->myInfo)
             collisionBoxSize = controlsScript->myInfo->physics._groundCollisionMass;
     }
-#ifdef VELLMOR_HAS_MOVE_SET
     moveSetScript = gameObject().GetComponent<MoveSetScript>();
-#endif
     if (controlsScript)
         UpdateRenderer();
     BindInvincibleBodyParts(MovesOf(moveSetScript));
@@ -63,21 +53,15 @@ void HitBoxesScript::Start()
 
 void HitBoxesScript::UpdateMap()
 {
-#ifdef VELLMOR_HAS_MOVE_SET
     UpdateMap(moveSetScript ? moveSetScript->GetCurrentClipFrame(bakeSpeed) : 0);
-#else
-    UpdateMap(0);
-#endif
 }
 
 FPVector HitBoxesScript::GetDeltaPosition() const
 {
     if (controlsScript && controlsScript->myInfo && controlsScript->myInfo->useAnimationMaps)
         return deltaPosition * Fix64(-controlsScript->mirror);
-#ifdef VELLMOR_HAS_MOVE_SET
     if (moveSetScript)
         return FPVector::ToFPVector(moveSetScript->GetDeltaPosition());
-#endif
     return FPVector::zero;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Physics/HitBoxesScript.h"
@@ -16,6 +17,7 @@
 #include "Platform/Animation/Skeleton.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Reflect/Json.h"
+#include "Platform/Render/Components.h"
 #include "Platform/Scene/Engine.h"
 
 using namespace Ovak3D;
@@ -298,6 +300,32 @@ TEST_F(HitBoxMap, MirroringSwapsTheHandsOnceAndTheStruckStateClears)
     EXPECT_TRUE(hitBoxes->hitBoxes[1].hide);
     EXPECT_FALSE(hitBoxes->hitBoxes[0].hide);
     EXPECT_EQ(hitBoxes->GetHitBoxes({BodyPart::head, BodyPart::rightHand}).size(), 2u);
+}
+
+TEST_F(HitBoxMap, MovesFindTheirInvincibleBoxesAndTheBoundsTheyNeed)
+{
+    auto move = std::make_shared<MoveInfo>();
+    InvincibleBodyParts invincible;
+    invincible.bodyParts = {BodyPart::rightHand, BodyPart::head, BodyPart::leftFoot};
+    move->invincibleBodyParts = {invincible};
+    Hit hit;
+    hit.hurtBoxes.resize(1);
+    hit.hurtBoxes[0].useRenderBounds = true;
+    move->hits = {hit};
+    const std::vector<std::shared_ptr<MoveInfo>> moves{nullptr, move, nullptr};
+
+    Log::Capture log;
+    hitBoxes->BindInvincibleBodyParts(moves);
+    const std::vector<HitBox*>& found = move->invincibleBodyParts[0].hitBoxes;
+    ASSERT_EQ(found.size(), 2u); // the fighter has no foot box
+    EXPECT_EQ(found[0], &hitBoxes->autoHitBoxes[2]);
+    EXPECT_EQ(found[1], &hitBoxes->autoHitBoxes[0]);
+    hitBoxes->UpdateRenderer(moves);
+    EXPECT_FALSE(hitBoxes->characterRenderer);
+    EXPECT_EQ(log.Count(Log::Level::Warning), 3u); // empty entries once per pass, and the missing renderer
+    EXPECT_TRUE(
+        log.Contains("Warning: You are trying to access the character's bounds, but it does not have a renderer."));
+    EXPECT_EQ(hitBoxes->GetBounds(), glm::vec4(0));
 }
 
 } // namespace

@@ -19,3 +19,8 @@ Platform::SceneObject* Ovak::SpawnGameObject(const Platform::Template&, const gl
 {
     throw std::logic_error("not yet");
 }
+
+void Ovak::DestroyGameObject(Platform::SceneObject*, std::optional<int64_t>)
+{
+    throw std::logic_error("not yet");
+}

@@ -6,6 +6,7 @@
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Physics/PhysicsScript.h"
+#include "Core/Physics/ProjectileMoveScript.h"
 #include "Platform/Log/Log.h"
 
 namespace Ovak3D {
@@ -252,7 +253,7 @@ MoveSetScript::MovePtr MoveSetScript::TestMoveExecution(const MovePtr& move, con
         if (last && Ovak::currentFrame - *last <= move->cooldownFrames)
             return nullptr;
     }
-    if (!PassesAssistLimit(*move))
+    if (!PassesProjectileLimit(*move) || !PassesAssistLimit(*move))
         return nullptr;
     if (!(currentMove && SearchMove(move->guid, currentMove->frameLinks, true))) {
         if (!ValidateMoveStances(move->selfConditions, self, false) ||
@@ -281,6 +282,29 @@ MoveSetScript::MovePtr MoveSetScript::TestMoveExecution(const MovePtr& move, con
     if (airborne && self.myInfo && totalAirMoves >= self.myInfo->possibleAirMoves)
         return nullptr;
     return InstantiateMove(move);
+}
+
+bool MoveSetScript::PassesProjectileLimit(const MoveInfo& move) const
+{
+    const ControlsScript& self = Controls();
+    if (move.projectiles.empty() || self.projectiles.empty())
+        return true;
+    int32_t count = 0;
+    for (const auto& live : self.projectiles) {
+        if (!live || !live->IsActive() || !live->data || !live->data->limitMultiCasting || !live->enabled() ||
+            !live->onView)
+            continue;
+        count += 1;
+        for (const Projectile& projectile : move.projectiles) {
+            if (!projectile.limitMultiCasting)
+                continue;
+            if (!projectile.limitOnlyThis && count >= projectile.onScreenLimit)
+                return false;
+            if (projectile.limitOnlyThis && live->data->uniqueId == move.guid && count >= projectile.onScreenLimit)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool MoveSetScript::PassesAssistLimit(const MoveInfo& move) const

@@ -160,10 +160,15 @@ private:
     Fix64 PresentTime() const;
     void RecordPress(const std::vector<ButtonPress>& buttonPress, Fix64 charge, bool inputUp);
     void LogButtonSequence() const;
+    bool PassesProjectileLimit(const MoveInfo& move) const;
     bool PassesAssistLimit(const MoveInfo& move) const;
     bool LinkLists(const FrameLink& link, const std::string& uniqueId) const;
     std::vector<MovePtr> LinkCandidates(const FrameLink& link) const;
     bool UsesAnimator() const;
+    void RestoreHitBoxes(bool hideHitBoxes);
+    void SpawnParticleEffect(const ParticleInfo& particle);
+    void TakeHitBoxData(const BasicMoveInfo& basicMove, const SerializedAnimationData& clip,
+                        const std::string& animationName);
     void SetUpAnimationPlayer(CharacterInfo& character);
     void SetBasicMoveAnimation(BasicMoveInfo& basicMove, CombatStances combatStance);
     void AttachAnimation(const SerializedAnimationData& clip, const std::string& animName, Fix64 speed,

@@ -1,11 +1,13 @@
 // The move set as the one front end of the character's animation player: clip names, registration and playing.
 #include <cmath>
+#include <filesystem>
 
 #include "Core/Animation/AnimatorControl.h"
 #include "Core/Animation/LegacyControl.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
+#include "Core/Physics/HitBoxesScript.h"
 #include "Core/Physics/MoveSetScript.h"
 #include "Platform/Log/Log.h"
 
@@ -49,6 +51,7 @@ bool MoveSetScript::UsesAnimator() const
 void MoveSetScript::Awake()
 {
     controlsScript = Platform::Ref<ControlsScript>(gameObject().GetComponentInParent<ControlsScript>());
+    hitBoxesScript = Platform::Ref<HitBoxesScript>(gameObject().GetComponent<HitBoxesScript>());
     if (!controlsScript || !controlsScript->myInfo)
         return;
     SetUpAnimationPlayer(*controlsScript->myInfo);
@@ -196,7 +199,6 @@ void MoveSetScript::PlayBasicMove(BasicMoveInfo& basicMove, int32_t clip, Fix64 
 void MoveSetScript::PlayBasicMove(BasicMoveInfo& basicMove, int32_t clip, Fix64 blendingTime, bool replay,
                                   bool hideHitBoxes)
 {
-    (void)hideHitBoxes;
     ControlsScript& c = Controls();
     c.currentBasicMoveReference = basicMove.reference;
     if (basicMove.useMoveFile) {
@@ -217,7 +219,62 @@ void MoveSetScript::PlayBasicMove(BasicMoveInfo& basicMove, int32_t clip, Fix64 
     c.lockZMotion = basicMove.lockZMotion;
     c.ToggleHeadLook(!basicMove.disableHeadLook);
     Ovak::PlaySound(basicMove.soundEffects);
+    RestoreHitBoxes(hideHitBoxes);
+    SpawnParticleEffect(basicMove.particleEffect);
+    TakeHitBoxData(basicMove, basicMove.animData[static_cast<size_t>(clip)], name);
     Ovak::FireBasicMove(basicMove.reference, &c);
+}
+
+void MoveSetScript::RestoreHitBoxes(bool hideHitBoxes)
+{
+    if (!hitBoxesScript)
+        return;
+    hitBoxesScript->HideHitBoxes(hideHitBoxes);
+    for (const HitBox& box : hitBoxesScript->hitBoxes)
+        if (box.position && box.bodyPart != BodyPart::none)
+            box.position->gameObject().SetActive(box.defaultVisibility);
+}
+
+void MoveSetScript::SpawnParticleEffect(const ParticleInfo& particle)
+{
+    if (!particle.prefab)
+        return;
+    ControlsScript& c = Controls();
+    glm::vec3 offset = particle.positionOffSet;
+    offset.x *= float(-c.mirror);
+    const glm::vec3 at =
+        (hitBoxesScript ? hitBoxesScript->GetPosition(particle.bodyPart).ToVector() : c.transform().position()) +
+        offset;
+    const std::string id = std::filesystem::path(particle.prefab->path).stem().string() + std::to_string(c.playerNum) +
+                           std::to_string(Ovak::currentFrame);
+    const auto frames = static_cast<int64_t>(std::nearbyint(double(particle.duration) * Ovak::fps()));
+    Platform::SceneObject* effect =
+        Ovak::SpawnGameObject(*particle.prefab, at, glm::quat(1, 0, 0, 0), frames, true, id);
+    if (!effect)
+        return;
+    if (particle.mirrorOn2PSide && c.mirror >= 1)
+        effect->transform().localRotation =
+            effect->transform().localRotation * Platform::QuaternionFromEuler(glm::vec3(0, 180, 0));
+    if (particle.stick)
+        effect->transform().SetParent(&c.transform());
+}
+
+void MoveSetScript::TakeHitBoxData(const BasicMoveInfo& basicMove, const SerializedAnimationData& clip,
+                                   const std::string& animationName)
+{
+    if (!hitBoxesScript)
+        return;
+    const std::shared_ptr<CharacterInfo>& info = Controls().myInfo;
+    hitBoxesScript->customHitBoxes =
+        clip.hitBoxDefinitionType != static_cast<HitBoxDefinitionType>(0) ? clip.customHitBoxDefinition : nullptr;
+    hitBoxesScript->animationMaps = nullptr;
+    hitBoxesScript->bakeSpeed = clip.bakeSpeed;
+    if (!info || !info->useAnimationMaps)
+        return;
+    hitBoxesScript->animationMaps = FindAnimationMaps(animationName);
+    if (!hitBoxesScript->animationMaps)
+        Log::Warning("{} is set to use animation maps, but animation {} ({}) has no maps.", info->characterName,
+                     Reflect::EnumName(basicMove.reference), Reflect::EnumName(currentCombatStance));
 }
 
 void MoveSetScript::PlayAnimation(const std::string& id, Fix64 blendingTime, Fix64 normalizedTime)

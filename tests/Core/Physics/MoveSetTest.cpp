@@ -1,6 +1,7 @@
 // Move sets: stances and their basic moves, the choice of a move by the recorded presses, empty slots.
 #include <gtest/gtest.h>
 
+#include "Core/Physics/ProjectileMoveScript.h"
 #include "Core/fixtures/BareFighters.h"
 #include "Platform/Log/Log.h"
 
@@ -170,6 +171,28 @@ TEST_F(MoveSet, AnEmptySlotInAMoveListIsReportedAndSkipped)
     EXPECT_EQ(Press(me, 0, {ButtonPress::Button1}), "jab");
     EXPECT_EQ(Press(me, 2, {ButtonPress::Button1}), "jab") << "the sequence pass skips the empty slots too";
     EXPECT_FALSE(me.moveSet.ValidateMoveExecution(nullptr));
+}
+
+TEST_F(MoveSet, AProjectileMoveWaitsWhileTheOnScreenLimitIsReached)
+{
+    fireball->projectiles.resize(1);
+    fireball->projectiles[0].limitMultiCasting = true;
+    fireball->projectiles[0].onScreenLimit = 1;
+    auto plain = Move("plain", {}, {ButtonPress::Button1});
+    Fighter me = WithSets({Set(CombatStances::Stance1, {plain, fireball})});
+    ProjectileMoveScript& live = Platform::SceneObject::Create("projectile").AddComponent<ProjectileMoveScript>();
+    live.data = std::make_shared<Projectile>(fireball->projectiles[0]);
+    live.onView = true;
+    me.controls.projectiles.push_back(&live);
+    const Roles motion[] = {{ButtonPress::Down}, {ButtonPress::DownForward}, {ButtonPress::Forward}};
+    auto cast = [&](int64_t frame) {
+        for (const Roles& roles : motion)
+            Press(me, frame++, roles);
+        return Press(me, frame, {ButtonPress::Button1});
+    };
+    EXPECT_EQ(cast(0), "plain") << "one projectile on screen is the limit";
+    live.onView = false;
+    EXPECT_EQ(cast(100), "fireball") << "a projectile out of view does not count";
 }
 
 } // namespace

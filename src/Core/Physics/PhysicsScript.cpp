@@ -276,8 +276,10 @@ void PhysicsScript::ForceGrounded()
     currentAirJumps = 0;
     groundBounceTimes = 0;
     if (isTakingOff) {
+        // The pending take-off is a full or a minimum jump (pressure-sensitive jumps); neither may follow.
         Ovak::FindAndRemoveDelaySynchronizedAction(
             Platform::Delegate<>(this, static_cast<void (PhysicsScript::*)()>(&PhysicsScript::Jump)));
+        Ovak::FindAndRemoveDelaySynchronizedAction(Platform::Delegate<>(this, &PhysicsScript::MinJump));
         isTakingOff = false;
     }
     isGroundBouncing = false;

@@ -293,12 +293,13 @@ TEST_F(Physics, ForceGroundedPutsTheFighterDownAndCancelsTheTakeOff)
     me.physics.isTakingOff = true;
     Ovak::DelaySynchronizedAction(
         Platform::Delegate<>(&me.physics, static_cast<void (PhysicsScript::*)()>(&PhysicsScript::Jump)), 5);
+    Ovak::DelaySynchronizedAction(Platform::Delegate<>(&me.physics, &PhysicsScript::MinJump), 3);
     me.controls.currentState = PossibleStates::NeutralJump;
     me.physics.ForceGrounded();
     EXPECT_EQ(me.position().y, Fix64(0));
     EXPECT_EQ(me.physics.activeForces, FPVector());
     EXPECT_FALSE(me.physics.isTakingOff);
-    EXPECT_TRUE(Ovak::delayedSynchronizedActions.empty()) << "the delayed take-off is withdrawn";
+    EXPECT_TRUE(Ovak::delayedSynchronizedActions.empty()) << "the delayed take-off, full or minimum, is withdrawn";
     EXPECT_EQ(me.controls.currentState, PossibleStates::Stand);
 }
 

@@ -1,16 +1,31 @@
 #pragma once
-// AnimatorControl: the clip player of a state-machine character. It keeps a list of named clips, plays one current
-// clip at a time and counts its play in Fix64 game time, one simulation step at a time; the platform's animator
-// only shows the pose. The move set is its one front end.
+// AnimatorControl: the clip player of a state-machine character (Mecanim3D, and Mecanim2D sprite characters). It
+// keeps a list of named clips, plays one current clip at a time and counts its play in Fix64 game time, one
+// simulation step at a time (seconds += step x |speed|, frames = whole part of seconds x fps), so frame numbers,
+// loop and end events and clip positions are the same on every peer and after a rollback. The platform's animator
+// (with a copy of the "FighterController" state machine) only shows the pose: it is never read back, except for
+// the root-motion delta, a presentation value in floats.
+//
+// The move set is the one front end; the match step calls DoFixedUpdate once per simulated frame, before the
+// characters' own steps. Looking up a name or clip that was not added gives null, and playing null does nothing.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "Core/Animation/MecanimAnimationData.h"
 #include "Core/Definitions/Character/CharacterEnums.h"
 #include "Core/FPLibrary/Fix64.h"
 #include "Platform/Animation/AnimationClip.h"
+#include "Platform/Scene/Event.h"
 #include "Platform/Scene/Object.h"
+
+namespace Platform {
+class Animator;
+class AnimatorController;
+class AnimatorOverrideController;
+} // namespace Platform
 
 namespace Ovak3D {
 
@@ -19,42 +34,142 @@ class AnimatorControl : public Platform::Component
     VELLMOR_COMPONENT(AnimatorControl)
 public:
     using Fix64 = FPLibrary::Fix64;
+    using Data = std::shared_ptr<MecanimAnimationData>;
+    using Clip = std::shared_ptr<Platform::AnimationClip>;
 
-    bool normalizeFrames = true;         // re-seeks the animator to the whole frame every step
-    bool overrideAnimatorUpdate = false; // the animator is stepped by the simulation instead of by the platform
-    Fix64 defaultTransitionDuration = Fix64(0.15); // blending time when none is given
-    bool overrideRootMotion = false;               // apply each clip's root-motion flag to the animator
+    Data defaultAnimation = std::make_shared<MecanimAnimationData>(); // played at start and by Stop
+    std::vector<Data> animations;                                     // every added clip, in order
+    bool debugMode = false;
+    bool normalizeFrames = true;                   // re-seeks the animator to the whole frame every step
+    bool overrideAnimatorUpdate = false;           // the simulation steps the animator instead of the platform
+    Fix64 defaultTransitionDuration = Fix64(0.15); // seconds
+    WrapMode defaultWrapMode = WrapMode::Loop;
+    Platform::Ref<Platform::Animator> animator;
+    std::shared_ptr<Platform::AnimatorOverrideController> overrideController; // made for the current play
+    Data currentAnimationData;
+    bool currentMirror = false;
+    std::string currentState;
+    Fix64 currentSpeed;
+    glm::vec3 deltaDisplacement{0.0f}; // root motion summed since the current play began
+    glm::vec3 lastPosition{0.0f};
+    bool alwaysPlay = false;         // a non-looping clip that ends goes back to the default clip
+    bool overrideRootMotion = false; // each clip's applyRootMotion reaches the animator
+    std::shared_ptr<Platform::AnimatorController> controller; // a copy of "FighterController"
 
-    // Adds a clip under `newName` at `speed` (its sign is the play direction), lasting `length` seconds at speed 1.
-    void AddClip(const std::shared_ptr<Platform::AnimationClip>& clip, const std::string& newName, Fix64 speed,
-                 WrapMode wrapMode, Fix64 length);
-    // Whether a clip of that name was added.
+    // Raised for every player, synchronously, with the record concerned.
+    static inline Platform::Event<MecanimAnimationData*> OnAnimationBegin;
+    static inline Platform::Event<MecanimAnimationData*> OnAnimationEnd;
+    static inline Platform::Event<MecanimAnimationData*> OnAnimationLoop;
+
+    void Awake() override;
+    void Start() override;
+    void OnGUI() override; // the debug overlay, with debugMode
+
+    // One simulated frame: steps the animator (with overrideAnimatorUpdate), counts the current clip's time and
+    // raises its loop or end event.
+    void DoFixedUpdate();
+
+    // ---- clips -------------------------------------------------------------------------------------------------
+    // Adds a record for a copy of `clip` (wrap mode set on the copy) named `newName`, at `speed` (its sign is the
+    // play direction), lasting `length` seconds at speed 1. A name already present is logged and added again
+    // (look-ups find the first). The short forms take the clip's own length, speed 1 and the default wrap mode.
+    void AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode, Fix64 length);
+    void AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode);
+    void AddClip(const Clip& clip, const std::string& newName);
+    void RemoveClip(const std::string& name);
+    void RemoveClip(const Clip& clip);
+    void Clear();
     bool HasClip(const std::string& clipName) const;
+    Data GetAnimationData(const std::string& clipName) const;
+    Data GetAnimationData(const Clip& clip) const;
+    void CopyAnimationData(const Data& from, const Data& to) const;
+    void SetDefaultClip(const Clip& clip, const std::string& name, Fix64 speed, WrapMode wrapMode, bool mirror);
+
+    // ---- playing -----------------------------------------------------------------------------------------------
+    // `blendingTime` in seconds (-1: the playing clip's transitionDuration, then defaultTransitionDuration; 0
+    // cuts), `normalizedTime` the starting position in [0, 1].
     void Play(const std::string& clipName, Fix64 blendingTime, Fix64 normalizedTime, bool mirror);
+    void Play(const Clip& clip, Fix64 blendingTime, Fix64 normalizedTime, bool mirror);
+    void Play(const Data& animationData, Fix64 blendingTime, Fix64 normalizedTime, bool mirror);
+    void Play(const std::string& clipName);
+    void Play(const std::string& clipName, bool mirror);
+    void Play(const Clip& clip);
+    void Play(const Clip& clip, bool mirror);
+    void Play(const Data& animationData);
+    void Play(const Data& animationData, bool mirror);
+    void CrossFade(const std::string& clipName, Fix64 blendingTime);
+    void CrossFade(const std::string& clipName, Fix64 blendingTime, Fix64 normalizedTime, bool mirror);
+    void CrossFade(const Data& animationData, Fix64 blendingTime, Fix64 normalizedTime, bool mirror);
+    void Play(); // resumes at the current record's speed
+    // Plays the default clip (through its record when it was added, else itself).
     void Stop();
-    bool IsPlaying(const std::string& clipName) const;
+    void Pause();
+    void Rewind();
+    // Re-shows the current state after a state restore.
+    void Refresh();
+
+    // ---- speed, wrap mode, mirror ------------------------------------------------------------------------------
+    void SetSpeed(Fix64 speed);
+    void SetSpeed(const Data& animData, Fix64 speed);
+    void SetSpeed(const std::string& clipName, Fix64 speed);
+    void SetSpeed(const Clip& clip, Fix64 speed);
+    void SetNormalizedSpeed(const Data& animData, Fix64 normalizedSpeed);
+    void SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed);
+    void SetNormalizedSpeed(const Clip& clip, Fix64 normalizedSpeed);
+    void RestoreSpeed();
+    Fix64 GetSpeed() const; // currentSpeed
+    Fix64 GetSpeed(const std::string& clipName) const;
+    Fix64 GetSpeed(const Clip& clip) const;
+    Fix64 GetOriginalSpeed(const std::string& clipName) const;
+    Fix64 GetNormalizedSpeed() const; // of the current record
+    Fix64 GetNormalizedSpeed(const std::string& clipName) const;
+    Fix64 GetNormalizedSpeed(const Clip& clip) const;
+    void SetWrapMode(WrapMode wrapMode);
+    void SetWrapMode(const Data& animationData, WrapMode wrapMode);
+    void SetWrapMode(const std::string& clipName, WrapMode wrapMode);
+    void SetWrapMode(const Clip& clip, WrapMode wrapMode);
+    // The current record's wrap mode only; the clip's own, which the step tests, is unchanged.
+    void OverrideCurrentWrapMode(WrapMode wrapMode);
+    // Replays the current clip at its position, mirrored or not; nothing when already so unless forced.
+    // `blendingTime` 0 means defaultTransitionDuration.
+    void SetMirror(bool toggle, Fix64 blendingTime, bool forceMirror);
+    void SetMirror(bool toggle, Fix64 blendingTime);
+    void SetMirror(bool toggle);
+    bool GetMirror() const { return currentMirror; }
+
+    // ---- position and counters ---------------------------------------------------------------------------------
+    void SetCurrentClipPosition(Fix64 normalizedTime, bool pause = false);
+    Fix64 GetCurrentClipPosition() const; // secondsPlayed / length; 0 without a current clip
+    Fix64 GetCurrentClipTime() const;
+    Fix64 GetCurrentClipLength() const;
+    Fix64 GetCurrentClipNormalizedTime() const;
+    std::string GetCurrentClipName() const;
+    Data GetCurrentAnimationData() const { return currentAnimationData; }
+    int32_t GetCurrentClipPlayCount() const;
     int32_t GetTimesPlayed(const std::string& clipName) const;
     Fix64 GetLength(const std::string& clipName) const;
-    void OverrideCurrentWrapMode(WrapMode wrapMode);
-    void SetSpeed(Fix64 speed);
-    void SetSpeed(const std::string& clipName, Fix64 speed);
-    void SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed);
-    Fix64 GetSpeed() const;
-    Fix64 GetSpeed(const std::string& clipName) const;
-    Fix64 GetNormalizedSpeed() const;
-    Fix64 GetOriginalSpeed(const std::string& clipName) const;
-    void RestoreSpeed();
-    void SetMirror(bool toggle, Fix64 blendingTime, bool forceMirror);
-    void SetCurrentClipPosition(Fix64 normalizedTime, bool pause = false);
-    glm::vec3 GetDeltaPosition();
-    glm::vec3 GetDeltaDisplacement();
-    std::string GetCurrentClipName() const;
-    Fix64 GetCurrentClipLength() const;
-    Fix64 GetCurrentClipPosition() const;
-    Fix64 GetCurrentClipNormalizedTime() const;
+    // realFramesPlayed with bakeSpeed, else framesPlayed.
     int32_t GetCurrentClipFrame(bool bakeSpeed) const;
+    // The current record: unless a Once clip has ended. Another record: the animator plays its clip on layer 0
+    // with at least that weight.
+    bool IsPlaying(const Data& animData, float weight = 1.0f) const;
+    bool IsPlaying(const std::string& clipName, float weight = 1.0f) const;
+    bool IsPlaying(const Clip& clip, float weight = 1.0f) const;
+
+    // ---- root motion (presentation floats) ---------------------------------------------------------------------
+    // The animator's root-motion delta of its last update; zero in a network game with disableRootMotion.
+    glm::vec3 GetDeltaPosition() const;
+    glm::vec3 GetDeltaDisplacement() const { return deltaDisplacement; }
+    void ApplyBuiltinRootMotion();
 
     static void Describe(Reflect::Fields<AnimatorControl>& f);
+
+private:
+    void _playAnimation(const Data& target, Fix64 blendingTime, Fix64 normalizedTime, bool mirror);
+    void OffSetNormalizedFrame();
+    void EndOfClip();
+    Platform::Animator* Animator() const;
+    bool IsCurrent(const MecanimAnimationData& data) const;
 };
 
 } // namespace Ovak3D

@@ -4,6 +4,8 @@
 
 #include "Core/FPLibrary/Fix64.h"
 #include "Core/Manager/Ovak.h"
+#include "Platform/Render/DrawList2D.h"
+#include "Platform/Ui/UiInput.h"
 
 namespace Ovak3D {
 
@@ -14,6 +16,29 @@ float SquaredLength(glm::vec4 v)
     return glm::dot(v, v);
 }
 } // namespace
+
+void CameraFade::Awake()
+{
+    if (!mInstance)
+        mInstance = this;
+    m_BackgroundStyle.padding = 0;
+    m_FadeTexture = Platform::Gui::MakeTexture(m_CurrentScreenOverlayColor);
+}
+
+void CameraFade::OnDestroy()
+{
+    if (mInstance.Get() == this || !mInstance)
+        mInstance = nullptr;
+}
+
+void CameraFade::OnGUI()
+{
+    if (m_CurrentScreenOverlayColor.a <= 0 || !m_FadeTexture)
+        return;
+    const glm::vec2 screen = Platform::UiFrameInput::current.screenSize;
+    Platform::Gui::depth = m_FadeGUIDepth;
+    Platform::Gui::DrawTexture({-10, -10, screen.x + 10, screen.y + 10}, m_FadeTexture);
+}
 
 CameraFade* CameraFade::existing()
 {
@@ -49,6 +74,7 @@ void CameraFade::StartAlphaFade(glm::vec4 color, bool isFadeIn, float fadeDurati
     fade.m_CurrentScreenOverlayColor = isFadeIn ? color : clear;
     fade.m_TargetScreenOverlayColor = isFadeIn ? clear : color;
     fade.m_DeltaColor = (fade.m_TargetScreenOverlayColor - fade.m_CurrentScreenOverlayColor) / fadeDuration;
+    fade.WriteTexture();
 }
 
 void CameraFade::SetScreenOverlayColor(glm::vec4 color)
@@ -57,6 +83,20 @@ void CameraFade::SetScreenOverlayColor(glm::vec4 color)
     fade.m_CurrentScreenOverlayColor = color;
     fade.m_TargetScreenOverlayColor = color;
     fade.m_DeltaColor = glm::vec4(0.0f);
+    fade.WriteTexture();
+}
+
+void CameraFade::WriteTexture()
+{
+    if (!m_FadeTexture)
+        m_FadeTexture = Platform::Gui::MakeTexture(m_CurrentScreenOverlayColor);
+    const uint32_t rgba = Platform::PackRgba(m_CurrentScreenOverlayColor.r, m_CurrentScreenOverlayColor.g,
+                                             m_CurrentScreenOverlayColor.b, m_CurrentScreenOverlayColor.a);
+    m_FadeTexture->width = 1;
+    m_FadeTexture->height = 1;
+    m_FadeTexture->channels = 4;
+    m_FadeTexture->pixels = {uint8_t(rgba), uint8_t(rgba >> 8), uint8_t(rgba >> 16), uint8_t(rgba >> 24)};
+    ++m_FadeTexture->version;
 }
 
 void CameraFade::DoFixedUpdate()
@@ -72,6 +112,7 @@ void CameraFade::DoFixedUpdate()
         return;
     }
     m_CurrentScreenOverlayColor += m_DeltaColor * dt;
+    WriteTexture();
     if (SquaredLength(m_CurrentScreenOverlayColor - m_TargetScreenOverlayColor) < Nearly)
         FireFadeFinished();
 }
@@ -80,6 +121,7 @@ void CameraFade::FireFadeFinished()
 {
     m_CurrentScreenOverlayColor = m_TargetScreenOverlayColor;
     m_DeltaColor = glm::vec4(0.0f);
+    WriteTexture();
     const Platform::Delegate<> callback = m_OnFadeFinish;
     m_OnFadeFinish = {};
     if (callback)
@@ -90,8 +132,11 @@ void CameraFade::FireFadeFinished()
 
 void CameraFade::Destroy()
 {
-    if (CameraFade* fade = existing())
+    if (CameraFade* fade = existing()) {
+        fade->m_CurrentScreenOverlayColor = glm::vec4(0.0f);
+        fade->WriteTexture();
         fade->Die();
+    }
 }
 
 void CameraFade::Die()

@@ -1,12 +1,20 @@
 #pragma once
 // The screen fade: one full-screen colour overlay that fades in or out over a number of seconds, stepped once per
 // simulated frame by the interface step. Presentation only: nothing of it feeds back into the simulation.
-// This holds the fade's state and timing that the hub's screen switches use; drawing the overlay comes with the
-// fight camera's fades.
+// The overlay is a one-pixel texture of the current colour, drawn over the whole screen (and a margin) by the
+// immediate-mode pass at m_FadeGUIDepth, above the interface. The object lives from the first fade until a
+// fade-in ends fully transparent black or Destroy is called.
+#include <memory>
+
 #include <glm/vec4.hpp>
 
 #include "Platform/Scene/Event.h"
 #include "Platform/Scene/Object.h"
+#include "Platform/Ui/Gui.h"
+
+namespace Platform {
+struct CpuImage;
+}
 
 namespace Ovak3D {
 
@@ -14,11 +22,17 @@ class CameraFade : public Platform::Component
 {
     VELLMOR_COMPONENT(CameraFade)
 public:
+    Platform::GuiStyle m_BackgroundStyle;              // no padding, no frame: the texture fills the rectangle
+    std::shared_ptr<Platform::CpuImage> m_FadeTexture; // one pixel of the overlay colour
     glm::vec4 m_CurrentScreenOverlayColor{0.0f};
     glm::vec4 m_TargetScreenOverlayColor{0.0f};
     glm::vec4 m_DeltaColor{0.0f};
     int32_t m_FadeGUIDepth = -1000; // drawn above the interface
     Platform::Delegate<> m_OnFadeFinish;
+
+    void Awake() override;
+    void OnGUI() override; // draws the overlay while its alpha is above 0
+    void OnDestroy() override;
 
     // The one instance: the existing one, the first in the scenes, or a new object "CameraFade" with it.
     static CameraFade& instance();
@@ -32,13 +46,14 @@ public:
     // One simulated frame of the fade (the interface step calls it).
     void DoFixedUpdate();
     void FireFadeFinished();
-    // Removes the overlay.
+    // Removes the overlay: transparent black, then Die.
     static void Destroy();
     void Die();
 
     static void Describe(Reflect::Fields<CameraFade>& f);
 
 private:
+    void WriteTexture();
     static inline Platform::Ref<CameraFade> mInstance;
 };
 

@@ -1,0 +1,496 @@
+#include "Core/Animation/LegacyControl.h"
+
+#include <algorithm>
+
+#include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/FPLibrary/FPMath.h"
+#include "Core/Manager/Ovak.h"
+#include "Platform/Animation/ClipPlayer.h"
+#include "Platform/Log/Log.h"
+
+namespace Ovak3D {
+
+using FPLibrary::FPMath;
+using Fix64 = FPLibrary::Fix64;
+
+namespace {
+
+Fix64 SafeDivide(Fix64 x, Fix64 y)
+{
+    return y == Fix64(0) ? x : x / y;
+}
+
+bool NetworkGame()
+{
+    return Ovak::IsConnected() || (Ovak::config && Ovak::config->debugOptions.emulateNetwork);
+}
+
+} // namespace
+
+void LegacyAnimationData::Describe(Reflect::Fields<LegacyAnimationData>& f)
+{
+    using R = LegacyAnimationData;
+    f("clip", &R::clip)("clipName", &R::clipName)("wrapMode", &R::wrapMode)("length", &R::length);
+    f("originalSpeed", &R::originalSpeed)("normalizedSpeed", &R::normalizedSpeed);
+    f("normalizedTime", &R::normalizedTime)("secondsPlayed", &R::secondsPlayed)("ticksPlayed", &R::ticksPlayed);
+    f("framesPlayed", &R::framesPlayed)("realFramesPlayed", &R::realFramesPlayed);
+    f("timesPlayed", &R::timesPlayed)("speed", &R::speed);
+}
+
+void LegacyControl::Describe(Reflect::Fields<LegacyControl>& f)
+{
+    using R = LegacyControl;
+    constexpr uint32_t runTime = Reflect::Field::RunTime;
+    f.Base<Platform::Component>();
+    f("animations", &R::animations)("debugMode", &R::debugMode)("overrideAnimatorUpdate", &R::overrideAnimatorUpdate);
+    f("animator", &R::animator)("currentAnimationData", &R::currentAnimationData, runTime);
+    f("currentMirror", &R::currentMirror, runTime)("globalSpeed", &R::globalSpeed, runTime);
+    f("lastPosition", &R::lastPosition, runTime)("deltaDisplacement", &R::deltaDisplacement, runTime);
+}
+
+void LegacyControl::Awake()
+{
+    if (!animator) {
+        Platform::ClipPlayer* own = GetComponent<Platform::ClipPlayer>();
+        animator = own ? own : &gameObject().AddComponent<Platform::ClipPlayer>();
+    }
+    lastPosition = transform().position();
+}
+
+void LegacyControl::Start()
+{
+    if (animations.empty() || !animations[0])
+        Log::Warning("No animation found!");
+    else
+        currentAnimationData = animations[0];
+    if (overrideAnimatorUpdate && animator)
+        for (const auto& state : animator->States())
+            state->speed = 0.0f;
+}
+
+Platform::ClipState* LegacyControl::StateOf(const LegacyAnimationData& data) const
+{
+    return animator ? animator->State(data.clipName) : nullptr;
+}
+
+void LegacyControl::ResetCounters(LegacyAnimationData& data)
+{
+    data.speed = data.originalSpeed;
+    data.normalizedSpeed = 1;
+    data.secondsPlayed = 0;
+    data.ticksPlayed = 0;
+    data.framesPlayed = 0;
+    data.realFramesPlayed = 0;
+    data.normalizedTime = 0;
+    data.timesPlayed = 0;
+}
+
+// ---- clips -------------------------------------------------------------------------------------------------------
+
+void LegacyControl::AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode, Fix64 length)
+{
+    if (!clip)
+        return;
+    if (HasClip(newName))
+        Log::Warning("An animation with the name '{}' already exists.", newName);
+    if (wrapMode == WrapMode::Default && animator)
+        wrapMode = static_cast<WrapMode>(static_cast<int32_t>(animator->wrapMode));
+    auto data = std::make_shared<LegacyAnimationData>();
+    data->clip = std::make_shared<Platform::AnimationClip>(*clip);
+    data->clip->wrapMode = static_cast<Platform::WrapMode>(static_cast<int32_t>(wrapMode));
+    data->clipName = newName;
+    data->wrapMode = wrapMode;
+    data->length = length;
+    data->originalSpeed = speed;
+    data->speed = speed;
+    if (animator) {
+        if (Platform::ClipState* state = animator->AddClip(data->clip, newName)) {
+            state->speed = speed.AsFloat();
+            state->wrapMode = data->clip->wrapMode;
+            data->animState = state;
+        }
+    }
+    animations.push_back(std::move(data));
+}
+
+void LegacyControl::AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode)
+{
+    if (clip)
+        AddClip(clip, newName, speed, wrapMode, Fix64(clip->length));
+}
+
+void LegacyControl::AddClip(const Clip& clip, const std::string& newName)
+{
+    if (clip)
+        AddClip(clip, newName, 1, static_cast<WrapMode>(static_cast<int32_t>(clip->wrapMode)), Fix64(clip->length));
+}
+
+void LegacyControl::RemoveClip(const std::string& name)
+{
+    std::erase_if(animations, [&](const Data& d) { return d && d->clipName == name; });
+    if (animator)
+        animator->RemoveClip(name);
+}
+
+void LegacyControl::RemoveClip(const Clip& clip)
+{
+    std::vector<std::string> names;
+    for (const Data& d : animations)
+        if (d && d->clip == clip)
+            names.push_back(d->clipName);
+    for (const std::string& name : names)
+        RemoveClip(name);
+}
+
+void LegacyControl::Clear()
+{
+    while (!animations.empty())
+        RemoveClip(animations.front()->clipName);
+}
+
+bool LegacyControl::HasClip(const std::string& clipName) const
+{
+    return GetAnimationData(clipName) != nullptr;
+}
+
+LegacyControl::Data LegacyControl::GetAnimationData(const std::string& clipName) const
+{
+    for (const Data& d : animations)
+        if (d && d->clipName == clipName)
+            return d;
+    return nullptr;
+}
+
+LegacyControl::Data LegacyControl::GetAnimationData(const Clip& clip) const
+{
+    if (!clip)
+        return nullptr;
+    for (const Data& d : animations)
+        if (d && d->clip == clip)
+            return d;
+    return nullptr;
+}
+
+// ---- playing -----------------------------------------------------------------------------------------------------
+
+void LegacyControl::Play(const std::string& clipName, Fix64 blendingTime, Fix64 normalizedTime)
+{
+    Play(GetAnimationData(clipName), blendingTime, normalizedTime);
+}
+
+void LegacyControl::Play(const Data& animData, Fix64 blendingTime, Fix64 normalizedTime)
+{
+    if (!animData)
+        return;
+    if (currentAnimationData)
+        ResetCounters(*currentAnimationData);
+    currentAnimationData = animData;
+    if (animator) {
+        const bool cut =
+            blendingTime == Fix64(0) || (Ovak::config && Ovak::config->networkOptions.disableBlending && NetworkGame());
+        if (cut)
+            animator->Play(animData->clipName);
+        else
+            animator->CrossFade(animData->clipName, blendingTime.AsFloat());
+    }
+    SetSpeed(animData->speed);
+    deltaDisplacement = glm::vec3(0.0f);
+    SetCurrentClipPosition(normalizedTime);
+}
+
+void LegacyControl::Play(const std::string& clipName)
+{
+    Play(GetAnimationData(clipName), 0, 0);
+}
+
+void LegacyControl::Play(const Data& animData)
+{
+    Play(animData, 0, 0);
+}
+
+void LegacyControl::CrossFade(const std::string& clipName, Fix64 blendingTime)
+{
+    Play(GetAnimationData(clipName), blendingTime, 0);
+}
+
+void LegacyControl::CrossFade(const std::string& clipName, Fix64 blendingTime, Fix64 normalizedTime)
+{
+    Play(GetAnimationData(clipName), blendingTime, normalizedTime);
+}
+
+void LegacyControl::Play()
+{
+    if (animations.empty() || !animations[0]) {
+        Log::Error("No animation found.");
+        return;
+    }
+    Play(animations[0], 0, 0);
+}
+
+void LegacyControl::Stop()
+{
+    if (animator)
+        animator->Stop();
+    if (currentAnimationData)
+        ResetCounters(*currentAnimationData);
+}
+
+void LegacyControl::Pause()
+{
+    globalSpeed = 0;
+}
+
+void LegacyControl::Rewind()
+{
+    if (currentAnimationData)
+        SetSpeed(-currentAnimationData->speed);
+}
+
+// ---- speed, wrap mode --------------------------------------------------------------------------------------------
+
+void LegacyControl::SetSpeed(Fix64 speed)
+{
+    globalSpeed = speed;
+    if (currentAnimationData)
+        currentAnimationData->normalizedSpeed = SafeDivide(speed, currentAnimationData->originalSpeed);
+    if (!overrideAnimatorUpdate && animator)
+        for (const auto& state : animator->States())
+            state->speed = speed.AsFloat();
+}
+
+void LegacyControl::SetSpeed(const Data& animData, Fix64 speed)
+{
+    if (!animData)
+        return;
+    animData->normalizedSpeed = SafeDivide(speed, animData->originalSpeed);
+    animData->speed = speed;
+    if (IsPlaying(animData, 1.0f))
+        SetSpeed(speed);
+}
+
+void LegacyControl::SetSpeed(const std::string& clipName, Fix64 speed)
+{
+    SetSpeed(GetAnimationData(clipName), speed);
+}
+
+void LegacyControl::SetNormalizedSpeed(const Data& animData, Fix64 normalizedSpeed)
+{
+    if (!animData)
+        return;
+    animData->normalizedSpeed = normalizedSpeed;
+    animData->speed = animData->originalSpeed * normalizedSpeed;
+    if (IsPlaying(animData, 1.0f))
+        SetSpeed(animData->speed);
+}
+
+void LegacyControl::SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed)
+{
+    SetNormalizedSpeed(GetAnimationData(clipName), normalizedSpeed);
+}
+
+void LegacyControl::RestoreSpeed()
+{
+    if (!currentAnimationData)
+        return;
+    SetSpeed(currentAnimationData->speed);
+    if (!overrideAnimatorUpdate)
+        for (const Data& d : animations)
+            if (Platform::ClipState* state = d ? StateOf(*d) : nullptr)
+                state->speed = d->speed.AsFloat();
+}
+
+Fix64 LegacyControl::GetSpeed() const
+{
+    return globalSpeed;
+}
+
+Fix64 LegacyControl::GetSpeed(const std::string& clipName) const
+{
+    const Data d = GetAnimationData(clipName);
+    return d ? d->speed : Fix64(0);
+}
+
+Fix64 LegacyControl::GetOriginalSpeed(const std::string& clipName) const
+{
+    const Data d = GetAnimationData(clipName);
+    return d ? d->originalSpeed : Fix64(0);
+}
+
+Fix64 LegacyControl::GetNormalizedSpeed() const
+{
+    return currentAnimationData ? currentAnimationData->normalizedSpeed : Fix64(0);
+}
+
+Fix64 LegacyControl::GetNormalizedSpeed(const std::string& clipName) const
+{
+    const Data d = GetAnimationData(clipName);
+    return d ? d->normalizedSpeed : Fix64(0);
+}
+
+void LegacyControl::SetWrapMode(WrapMode wrapMode)
+{
+    SetWrapMode(currentAnimationData, wrapMode);
+}
+
+void LegacyControl::SetWrapMode(const Data& animData, WrapMode wrapMode)
+{
+    if (!animData)
+        return;
+    animData->wrapMode = wrapMode;
+    const auto mode = static_cast<Platform::WrapMode>(static_cast<int32_t>(wrapMode));
+    if (animData->clip)
+        animData->clip->wrapMode = mode;
+    if (Platform::ClipState* state = StateOf(*animData))
+        state->wrapMode = mode;
+}
+
+void LegacyControl::SetWrapMode(const std::string& clipName, WrapMode wrapMode)
+{
+    SetWrapMode(GetAnimationData(clipName), wrapMode);
+}
+
+void LegacyControl::OverrideCurrentWrapMode(WrapMode wrapMode)
+{
+    if (currentAnimationData)
+        currentAnimationData->wrapMode = wrapMode;
+}
+
+// ---- the step and the seek ---------------------------------------------------------------------------------------
+
+void LegacyControl::DoFixedUpdate()
+{
+    if (!animator || !currentAnimationData || !overrideAnimatorUpdate)
+        return;
+    LegacyAnimationData& current = *currentAnimationData;
+    const Fix64 dt = Ovak::fixedDeltaTime();
+    const Fix64 fps = Fix64(Ovak::fps());
+    current.secondsPlayed += FPMath::Abs(dt * globalSpeed);
+    current.ticksPlayed += FPMath::Abs(dt * fps * globalSpeed);
+    current.framesPlayed = FPMath::Floor(current.ticksPlayed);
+    current.realFramesPlayed += FPMath::Abs(dt * fps * current.normalizedSpeed);
+    Platform::ClipState* state = StateOf(current);
+    if (state)
+        state->time = current.secondsPlayed.AsFloat();
+    if (current.secondsPlayed > current.length)
+        current.secondsPlayed = current.length;
+    current.normalizedTime = SafeDivide(current.secondsPlayed, current.length);
+    animator->Sample();
+    if (!state || state->normalizedTime() < 1.0f)
+        return;
+    current.timesPlayed += 1;
+    const Platform::WrapMode mode = current.clip ? current.clip->wrapMode : Platform::WrapMode::Default;
+    if (mode == Platform::WrapMode::Loop) {
+        SetCurrentClipPosition(0);
+    } else if (mode == Platform::WrapMode::PingPong) {
+        SetSpeed(currentAnimationData, -current.speed);
+        SetCurrentClipPosition(0);
+    }
+}
+
+void LegacyControl::SetCurrentClipPosition(Fix64 normalizedTime, bool pause)
+{
+    if (!currentAnimationData)
+        return;
+    LegacyAnimationData& current = *currentAnimationData;
+    const Fix64 t = FPMath::Clamp(normalizedTime, 0, 1);
+    const Fix64 fps = Fix64(Ovak::fps());
+    current.secondsPlayed = t * current.length;
+    current.ticksPlayed = current.secondsPlayed * fps;
+    current.framesPlayed = FPMath::Floor(current.ticksPlayed);
+    current.realFramesPlayed = t * current.length * fps;
+    current.normalizedTime = t;
+    if (Platform::ClipState* state = StateOf(current))
+        state->SetNormalizedTime(t.AsFloat());
+    if (animator)
+        animator->Sample();
+    if (pause)
+        Pause();
+}
+
+// ---- reading -----------------------------------------------------------------------------------------------------
+
+Fix64 LegacyControl::GetCurrentClipPosition() const
+{
+    if (!currentAnimationData)
+        return 0;
+    const Platform::ClipState* state = StateOf(*currentAnimationData);
+    return state ? Fix64(state->normalizedTime()) : Fix64(0);
+}
+
+Fix64 LegacyControl::GetCurrentClipTime() const
+{
+    return currentAnimationData ? currentAnimationData->secondsPlayed : Fix64(0);
+}
+
+Fix64 LegacyControl::GetCurrentClipLength() const
+{
+    return currentAnimationData ? currentAnimationData->length : Fix64(0);
+}
+
+Fix64 LegacyControl::GetCurrentClipNormalizedTime() const
+{
+    return currentAnimationData ? currentAnimationData->normalizedTime : Fix64(0);
+}
+
+std::string LegacyControl::GetCurrentClipName() const
+{
+    return currentAnimationData ? currentAnimationData->clipName : std::string();
+}
+
+int32_t LegacyControl::GetCurrentClipPlayCount() const
+{
+    return currentAnimationData ? currentAnimationData->timesPlayed : 0;
+}
+
+int32_t LegacyControl::GetTimesPlayed(const std::string& clipName) const
+{
+    const Data d = GetAnimationData(clipName);
+    return d ? d->timesPlayed : 0;
+}
+
+Fix64 LegacyControl::GetLength(const std::string& clipName) const
+{
+    const Data d = GetAnimationData(clipName);
+    return d ? d->length : Fix64(0);
+}
+
+int32_t LegacyControl::GetCurrentClipFrame(bool bakeSpeed) const
+{
+    if (!currentAnimationData)
+        return 0;
+    const Fix64 frames = bakeSpeed ? currentAnimationData->realFramesPlayed : currentAnimationData->framesPlayed;
+    return FPMath::Floor(frames).AsInt();
+}
+
+bool LegacyControl::IsPlaying(const Data& animData, float weight) const
+{
+    if (!animData || !currentAnimationData || !animator)
+        return false;
+    if (!animator->isPlaying() || !animator->IsPlaying(animData->clipName))
+        return false;
+    if (animData == currentAnimationData)
+        return !(animData->wrapMode == WrapMode::Once && animData->timesPlayed > 0);
+    const Platform::ClipState* state = StateOf(*animData);
+    return state && state->weight >= weight;
+}
+
+bool LegacyControl::IsPlaying(const std::string& clipName, float weight) const
+{
+    return IsPlaying(GetAnimationData(clipName), weight);
+}
+
+glm::vec3 LegacyControl::GetDeltaPosition()
+{
+    const glm::vec3 position = transform().position();
+    const glm::vec3 delta = position - lastPosition;
+    lastPosition = position;
+    return delta;
+}
+
+glm::vec3 LegacyControl::GetDeltaDisplacement()
+{
+    deltaDisplacement += GetDeltaPosition();
+    return deltaDisplacement;
+}
+
+} // namespace Ovak3D

@@ -48,8 +48,7 @@ public:
                          const InputDictionary& currentInputs);
     // Shows each spawned object exactly while `currentFrame` lies in its life, and steps its behaviours.
     void UpdateInstantiatedObjects(int64_t currentFrame);
-    // Drops the oldest spawned object when there are more than the spawn buffer (one per step), and the dead
-    // entries of every projectile list.
+    // Drops the oldest spawned object when there are more than the spawn buffer (one per step).
     void MemoryCleaner(const std::vector<ControlsScript*>& allScripts);
     // Steps a player's characters and their assists; returns them in stepping order.
     std::vector<ControlsScript*> UpdateCSGroup(int32_t playerNum, int64_t currentFrame,

@@ -240,6 +240,24 @@ TEST_F(AnimatorControlTest, SpeedsAreKeptPerClip)
     EXPECT_EQ(player->GetNormalizedSpeed("Walk"), Fix64(1));
 }
 
+TEST_F(AnimatorControlTest, TheSimulationMayStepTheAnimatorAndRefreshItAfterARestore)
+{
+    player->overrideAnimatorUpdate = true;
+    player->normalizeFrames = false;
+    player->Play("Walk", 0, 0, false);
+    Steps(15);
+    EXPECT_EQ(player->animator->updateMode, Platform::Animator::UpdateMode::Manual);
+    EXPECT_NEAR(player->animator->GetCurrentStateInfo().normalizedTime, 0.25f, 1e-4f);
+
+    // A restore writes the counters back; Refresh shows them.
+    player->currentAnimationData->normalizedTime = Fix64(0.75);
+    player->currentSpeed = Fix64(0.5);
+    player->Refresh();
+    EXPECT_NEAR(player->animator->GetCurrentStateInfo().normalizedTime, 0.75f, 1e-4f);
+    EXPECT_NEAR(Bone("Hips").z, 1.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(player->animator->speed, 0.5f);
+}
+
 TEST_F(AnimatorControlTest, AddingANameTwiceWarnsAndKeepsBoth)
 {
     Log::Capture log;

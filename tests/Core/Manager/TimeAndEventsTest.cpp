@@ -2,6 +2,7 @@
 #include "HubFixture.h"
 
 #include "Core/Definitions/Global/StageOptions.h"
+#include "Core/Physics/ControlsScript.h"
 
 using FPLibrary::Fix64;
 
@@ -117,6 +118,63 @@ TEST_F(TimeAndEventsTest, MeterValuesReachListenersThroughSinglePrecision)
     ASSERT_EQ(listener.lifeValues.size(), 1u);
     EXPECT_EQ(listener.lifeValues[0], Fix64(float(third)));
     EXPECT_NE(listener.lifeValues[0], third);
+}
+
+} // namespace
+
+namespace {
+
+struct EndListener
+{
+    int ends = 0;
+    void OnEnds(Ovak3D::ControlsScript*, Ovak3D::ControlsScript*) { ++ends; }
+};
+
+TEST_F(TimeAndEventsTest, AGameEndWithoutALoserStillRecordsWhetherAHumanWon)
+{
+    Platform::SceneObject& fighters = Platform::SceneObject::Create("Fighters");
+    fighters.SetActive(false); // plain records here: never stepped
+    Ovak3D::ControlsScript& winner = fighters.AddComponent<Ovak3D::ControlsScript>();
+    Ovak3D::ControlsScript& loser = fighters.AddComponent<Ovak3D::ControlsScript>();
+    winner.playerNum = 1;
+    EndListener listener;
+    Ovak::OnGameEnds.Subscribe(&listener, &EndListener::OnEnds);
+
+    Ovak::FireGameEnds(&winner, nullptr); // no controller for player 1: not computer-controlled
+    EXPECT_TRUE(Ovak::playerWonLastStoryBattle);
+    EXPECT_EQ(listener.ends, 0);
+    Ovak::FireGameEnds(nullptr, &loser);
+    EXPECT_FALSE(Ovak::playerWonLastStoryBattle);
+    Ovak::FireGameEnds(&winner, &loser);
+    EXPECT_EQ(listener.ends, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TimeAndEventsTest, AllCharacterControllersComeTeamByTeamEachFollowedByItsAssists)
+{
+    Platform::SceneObject& fighters = Platform::SceneObject::Create("Fighters");
+    fighters.SetActive(false);
+    auto& a = fighters.AddComponent<Ovak3D::ControlsScript>();
+    auto& aAssist = fighters.AddComponent<Ovak3D::ControlsScript>();
+    auto& b = fighters.AddComponent<Ovak3D::ControlsScript>();
+    auto& c = fighters.AddComponent<Ovak3D::ControlsScript>();
+    auto& cAssist = fighters.AddComponent<Ovak3D::ControlsScript>();
+    a.assists = {&aAssist};
+    c.assists = {&cAssist};
+    Ovak::p1TeamControlsScripts = {&a, &b};
+    Ovak::p2TeamControlsScripts = {&c};
+    using List = std::vector<Ovak3D::ControlsScript*>;
+    EXPECT_EQ(Ovak::GetAllControlsScripts(), (List{&a, &b, &aAssist, &c, &cAssist}));
+    EXPECT_EQ(Ovak::GetAllControlsScriptsByPlayer(2), (List{&c, &cAssist}));
+    EXPECT_TRUE(Ovak::GetAllControlsScriptsByPlayer(3).empty());
+    EXPECT_EQ(Ovak::GetControlsScriptTeam(0), nullptr);
+
+    Ovak::SetMainControlsScript(1, 1);
+    EXPECT_EQ(Ovak::GetPlayer1ControlsScript(), &b);
+    EXPECT_THROW(Ovak::GetControlsScriptTeamMember(2, 1), std::out_of_range);
 }
 
 } // namespace

@@ -48,7 +48,14 @@ public:
                          const InputDictionary& currentInputs);
     // Shows each spawned object exactly while `currentFrame` lies in its life, and steps its behaviours.
     void UpdateInstantiatedObjects(int64_t currentFrame);
-    // Drops the oldest spawned object when there are more than the spawn buffer (one per step).
+    // Animation players, then the hit-box map, of every active character.
+    void UpdateAnimation(const std::vector<ControlsScript*>& allScripts);
+    // Blocking, hits against the opponent and its assists, and pushing apart; nothing while physics is frozen.
+    void CheckCollision(const std::vector<ControlsScript*>& allScripts);
+    // Moves cs (and at a stage edge the corner transform) so that the two bodies do not overlap.
+    void PushOpponentsAway(ControlsScript* cs, ControlsScript* op);
+    // Drops the oldest spawned object when there are more than the spawn buffer (one per step), and the dead
+    // entries of every projectile list.
     void MemoryCleaner(const std::vector<ControlsScript*>& allScripts);
     // Steps a player's characters and their assists; returns them in stepping order.
     std::vector<ControlsScript*> UpdateCSGroup(int32_t playerNum, int64_t currentFrame,
@@ -76,6 +83,9 @@ public:
     void ReturnTimeScale();
 
     static void Describe(Reflect::Fields<MatchManager>& f);
+
+private:
+    void CheckBlocking(ControlsScript& cs, ControlsScript& op);
 };
 
 } // namespace Ovak3D

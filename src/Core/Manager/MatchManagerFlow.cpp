@@ -6,6 +6,7 @@
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Physics/MoveSetScript.h"
 #include "Core/Physics/PhysicsScript.h"
+#include "Core/Physics/ProjectileMoveScript.h"
 #include "Platform/Log/Log.h"
 
 namespace Ovak3D {
@@ -131,6 +132,11 @@ void MatchManager::EndRound()
         if (cs && cs->Physics().currentPhysicsData.changeStanceOnNewRound)
             cs->MoveSet().ChangeMoveStances(cs->Physics().currentPhysicsData.newStance, true);
     }
+    for (ControlsScript* cs : {p1, p2})
+        if (cs)
+            for (const Platform::Ref<ProjectileMoveScript>& projectile : cs->projectiles)
+                if (projectile)
+                    Ovak::DestroyGameObject(&projectile->gameObject());
     for (ControlsScript* cs : Ovak::GetAllControlsScripts())
         for (const Platform::Ref<ControlsScript>& assist : cs->assists)
             if (assist)

@@ -1,12 +1,20 @@
 // The match step: one simulated frame of the fight, in the order that rollback and replay re-run.
 #include <string>
 
+#include "Core/Animation/AnimatorControl.h"
+#include "Core/Animation/LegacyControl.h"
+#include "Core/Camera/CameraScript.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/Definitions/Move/Hit.h"
 #include "Core/Manager/InstantiatedGameObject.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Network/Netcode/MrFusion.h"
 #include "Core/Physics/ControlsScript.h"
+#include "Core/Physics/HitBoxesScript.h"
+#include "Core/Physics/MoveSetScript.h"
+#include "Core/Physics/PhysicsScript.h"
+#include "Core/Physics/ProjectileMoveScript.h"
 #include "Platform/Effects/ParticleSystem.h"
 #include "Platform/Ui/Graphic.h"
 
@@ -56,6 +64,7 @@ void MatchManager::UpdateMatchState(int64_t currentFrame, const InputDictionary&
 {
     if (!Ovak::IsPaused()) {
         const std::vector<ControlsScript*> allScripts = Ovak::GetAllControlsScripts();
+        UpdateAnimation(allScripts);
         for (ControlsScript* cs : allScripts) {
             if (cs->playerNum == 1)
                 UpdateCharacter(cs, currentFrame, player1PreviousInputs, player1CurrentInputs);
@@ -63,6 +72,9 @@ void MatchManager::UpdateMatchState(int64_t currentFrame, const InputDictionary&
                 UpdateCharacter(cs, currentFrame, player2PreviousInputs, player2CurrentInputs);
         }
         UpdateInstantiatedObjects(currentFrame);
+        CheckCollision(allScripts);
+        if (Ovak::CameraScript)
+            Ovak::CameraScript->DoFixedUpdate();
         MemoryCleaner(allScripts);
         UpdateTimer();
         if (Ovak::gameRunning && (matchState == MatchState::Fight || matchState == MatchState::FinishMove))
@@ -107,13 +119,131 @@ void MatchManager::UpdateInstantiatedObjects(int64_t currentFrame)
     }
 }
 
-void MatchManager::MemoryCleaner(const std::vector<ControlsScript*>&)
+void MatchManager::UpdateAnimation(const std::vector<ControlsScript*>& allScripts)
+{
+    for (ControlsScript* cs : allScripts) {
+        if (!cs || !cs->GetActive())
+            continue;
+        if (MoveSetScript* moveSet = cs->myMoveSetScript.Get()) {
+            if (moveSet->animatorControl)
+                moveSet->animatorControl->DoFixedUpdate();
+            if (moveSet->legacyControl)
+                moveSet->legacyControl->DoFixedUpdate();
+        }
+        if (cs->myHitBoxesScript)
+            cs->myHitBoxesScript->UpdateMap();
+    }
+}
+
+void MatchManager::CheckCollision(const std::vector<ControlsScript*>& allScripts)
+{
+    if (Ovak::freezePhysics)
+        return;
+    const BlockType blockType = Ovak::config->blockOptions.blockType;
+    for (ControlsScript* cs : allScripts) {
+        if (!cs || !cs->GetActive())
+            continue;
+        ControlsScript* op = cs->opControlsScript.Get();
+        if (op && (blockType == BlockType::HoldBack || blockType == BlockType::AutoBlock))
+            CheckBlocking(*cs, *op);
+        if (op && cs->GetActive()) {
+            cs->CheckHits(cs->currentMove, *op);
+            for (const Platform::Ref<ControlsScript>& assist : op->assists)
+                if (assist)
+                    cs->CheckHits(cs->currentMove, *assist);
+        }
+        if (!op)
+            continue;
+        PushOpponentsAway(cs, op);
+        if (!cs->isAssist)
+            for (const Platform::Ref<ControlsScript>& assist : op->assists)
+                PushOpponentsAway(cs, assist.Get());
+    }
+}
+
+void MatchManager::CheckBlocking(ControlsScript& cs, ControlsScript& op)
+{
+    const auto mayBlock = [&op] { return !op.blockStunned && op.currentSubState != SubStates::Stunned; };
+    const BlockArea* area = cs.myHitBoxesScript ? cs.myHitBoxesScript->blockableArea.get() : nullptr;
+    if (op.CheckBlockableAreaContact(area, cs.mirror > 0)) {
+        if (mayBlock())
+            op.CheckBlocking(true);
+        return;
+    }
+    for (const Platform::Ref<ProjectileMoveScript>& projectile : cs.projectiles) {
+        if (projectile && projectile->isActiveAndEnabled() && projectile->isHit <= Fix64(0) &&
+            projectile->blockableAreaIntersect) {
+            if (mayBlock())
+                op.CheckBlocking(true);
+            return;
+        }
+    }
+    if (op.isBlocking)
+        op.CheckBlocking(false);
+}
+
+void MatchManager::PushOpponentsAway(ControlsScript* cs, ControlsScript* op)
+{
+    if (!cs || !op || !op->GetActive() || !op->myHitBoxesScript || !cs->myHitBoxesScript || cs->ignoreCollisionMass ||
+        op->ignoreCollisionMass)
+        return;
+    const bool is2D = Ovak::config->gameplayType == GameplayType::_2DFighter;
+    const StageOptions& stage = *Ovak::config->selectedStage;
+    FPTransform& corner =
+        Ovak::config->characterRotationOptions.allowCornerStealing ? cs->worldTransform : op->worldTransform;
+    const bool moving = cs->myPhysicsScript && cs->myPhysicsScript->IsMoving();
+    const FPVector target = moving ? cs->worldTransform.position() - cs->worldTransform.forward()
+                                   : op->worldTransform.position() - op->worldTransform.forward();
+    // 2D: moves cs away from op, then, at a stage edge, the corner transform back inside.
+    const auto push2D = [&](Fix64 amount) {
+        if (cs->worldTransform._position.x < op->worldTransform._position.x)
+            cs->worldTransform.Translate(FPVector(-amount, 0, 0));
+        else if (cs->worldTransform._position.x > stage.leftBoundary)
+            cs->worldTransform.Translate(FPVector(amount, 0, 0));
+        if (op->worldTransform._position.x >= stage.rightBoundary)
+            corner.Translate(FPVector(-amount, 0, 0));
+        else if (op->worldTransform._position.x <= stage.leftBoundary)
+            corner.Translate(FPVector(amount, 0, 0));
+    };
+    const auto push3D = [&](Fix64 amount, Fix64 factor) {
+        const Fix64 step = factor * (moving ? amount : -amount);
+        cs->worldTransform._position = FPVector::MoveTowards(cs->worldTransform._position, target, step);
+    };
+
+    const Fix64 tenth = Fix64::FromRaw(0x19999999);
+    const Fix64 overlap =
+        CollisionManager::TestCollision(cs->myHitBoxesScript->hitBoxes, op->myHitBoxesScript->hitBoxes, false, false);
+    if (overlap > Fix64(0)) {
+        if (is2D)
+            push2D(tenth * overlap);
+        else
+            push3D(overlap, tenth);
+    }
+
+    ControlsScript* opponent = cs->opControlsScript.Get();
+    const Fix64 mass =
+        (opponent && opponent->myPhysicsScript ? opponent->myPhysicsScript->currentPhysicsData._groundCollisionMass
+                                               : Fix64(0)) +
+        (cs->myPhysicsScript ? cs->myPhysicsScript->currentPhysicsData._groundCollisionMass : Fix64(0));
+    const Fix64 d = mass - FPVector::Distance(op->worldTransform._position, cs->worldTransform._position);
+    if (d <= Fix64(0))
+        return;
+    if (is2D)
+        push2D(d / Fix64(2));
+    else
+        push3D(d, Fix64::FromRaw(Fix64::HALF));
+}
+
+void MatchManager::MemoryCleaner(const std::vector<ControlsScript*>& allScripts)
 {
     auto& records = Ovak::instantiatedObjects;
     if (int64_t(records.size()) > int64_t(Ovak::config->networkOptions.spawnBuffer)) {
         Platform::Destroy(records.front()->gameObject);
         records.erase(records.begin());
     }
+    for (ControlsScript* cs : allScripts)
+        if (cs && !cs->projectiles.empty())
+            std::erase_if(cs->projectiles, [](const Platform::Ref<ProjectileMoveScript>& p) { return !p; });
 }
 
 std::vector<ControlsScript*> MatchManager::UpdateCSGroup(int32_t playerNum, int64_t currentFrame,

@@ -1,4 +1,6 @@
 // The match flow: rounds, the round clock, knock-out, time-over, the finisher window and the end of the match.
+#include "Core/Camera/CameraFade.h"
+#include "Core/Camera/CameraScript.h"
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Manager/MatchManager.h"
@@ -253,12 +255,16 @@ void MatchManager::EndMatch(ControlsScript* winner)
 void MatchManager::EndMatch()
 {
     Ovak::EndGame(false);
+    if (Ovak::CameraScript)
+        Ovak::CameraScript->killCamMove = true;
 }
 
 void MatchManager::NewRound()
 {
     const RoundOptions& round = Ovak::config->roundOptions;
     if (round.resetPositions) {
+        const GameGUI& gui = Ovak::config->gameGUI;
+        CameraFade::StartAlphaFade(gui.roundFadeColor, false, float(gui.roundFadeDuration) * 0.5f);
         Ovak::DelaySynchronizedAction(
             Ovak::Action(this, static_cast<void (MatchManager::*)()>(&MatchManager::StartNewRound)),
             Ovak::config->gameGUI.roundFadeDuration / Fix64(2));
@@ -273,7 +279,7 @@ void MatchManager::StartNewRound()
     StartNewRound(round.resetLifePoints, round.resetPositions, true);
 }
 
-void MatchManager::StartNewRound(bool resetLife, bool resetPosition, bool)
+void MatchManager::StartNewRound(bool resetLife, bool resetPosition, bool resetCam)
 {
     ++currentRound;
     Ovak::ResetTimer();
@@ -282,10 +288,15 @@ void MatchManager::StartNewRound(bool resetLife, bool resetPosition, bool)
     for (ControlsScript* cs : {p1, p2})
         if (cs)
             cs->ResetData(resetLife, false);
-    if (resetPosition)
+    if (resetPosition) {
         for (ControlsScript* cs : {p1, p2})
             if (cs)
                 cs->ResetToRoundPosition();
+        const GameGUI& gui = Ovak::config->gameGUI;
+        CameraFade::StartAlphaFade(gui.roundFadeColor, true, float(gui.roundFadeDuration) * 0.5f);
+        if (resetCam && Ovak::CameraScript)
+            Ovak::CameraScript->ResetCam();
+    }
     lockInputs = true;
     CastNewRound();
     lockMovements = !Ovak::config->roundOptions.allowMovementStart;

@@ -19,7 +19,9 @@
 // current hit and pull-in share the ownership of the move they belong to.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -70,6 +72,10 @@ struct MeterSettings;
 struct SubKnockdownOptions;
 struct HitTypeOptions;
 struct PlayerConditions;
+struct Projectile;
+struct OpponentOverride;
+struct FrameLink;
+struct CinematicCamera;
 
 // The sub-state of a posture.
 VELLMOR_ENUM(SubStates, int32_t, Resting, MovingForward, MovingBack, Blocking, Stunned, MovingSideways)
@@ -388,9 +394,20 @@ public:
     void HighlightOn(const Platform::Ref<Platform::SceneObject>& target, bool flag);
     void HighlightOff();
 
+    // The shop's test whether a move was bought, installed by the game layer's wallet. Without one every shop
+    // move counts as locked.
+    static inline bool (*moveUnlocked)(const std::string& moveName) = nullptr;
+
     static void Describe(Reflect::Fields<ControlsScript>& f);
 
 private:
+    // Set-up (ControlsScript.cpp).
+    void FindHitVibration();
+    void StoreNormalMaterials();
+    void SetUpHeadLook();
+    void PlaceByGameplayType();
+    FPLibrary::FPQuaternion RoundRotation() const;
+
     // Frame step (ControlsScriptStep.cpp).
     void RecordDebugInputs(const InputDictionary& currentInputs);
     void FollowActiveOpponent();
@@ -398,14 +415,20 @@ private:
     void CountDownButtonSequence();
     void CountDownParryWindow();
     void AimHeadLook();
+    void ReturnToIdleTarget();
     void CastPendingAssistMoves();
     void UpdateNormalizedDistance();
     void CopySimulationToScene();
+    bool IsCrouchHeld() const;
     void CheckStandState();
+    bool MayRest() const;
+    void Rest();
+    void StandUpFromCrouch();
     void PlayRestingClips();
     void ResolveMove();
-    bool StoredMoveIsLinked() const;
-    bool StoredMoveMayExecute() const;
+    void AgeStoredMove();
+    bool StoredMoveMayExecute();
+    bool StoredMoveIsLinked();
     void ExecuteStoredMove();
     void ApplyImpactShakes();
     void shake();
@@ -414,32 +437,62 @@ private:
     void ApplyRootMotion();
     std::string InputViewer(const InputDictionary& currentInputs);
     void RunDebugger(const std::string& inputDebugger);
-    void ScaleFlip(bool flip);
     bool IsFrozen() const;
     bool IsGrounded() const;
     FPVector Position() const { return worldTransform._position; }
 
+    // Meters (ControlsScriptMeters.cpp).
+    void RunMeterState(MeterInfo& meterInfo);
+    void RunMeterStatuses(MeterInfo& meterInfo, const GaugeInfo* gauge);
+    void CompleteMeterStatus(MeterStatus& status, const GaugeInfo* gauge);
+
+    // Facing (ControlsScriptFacing.cpp).
+    void ScaleFlip(bool flip);
+    bool MayTurn() const;
+    void SwitchSide(int32_t newMirror, bool autoMirror);
+    std::optional<std::pair<Fix64, Fix64>> SidesToCompare() const;
+    void TurnTowardsStandardRotation(Fix64 rotationSpeed);
+
     // Input translation (ControlsScriptInput.cpp).
     void ReleaseAxes(const InputDictionary& previousInputs, const InputDictionary& currentInputs);
-    void TranslateAxis(const InputReferences& reference, const InputEvents& event, ButtonPress role,
+    void ReleaseRole(ButtonPress role);
+    bool TranslateAxis(const InputReferences& reference, const InputEvents& event, ButtonPress role,
                        const InputDictionary& currentInputs);
+    void HoldAxis(const InputReferences& reference, const InputEvents& event, ButtonPress role);
+    void WalkOrSideStep(const InputReferences& reference, const InputEvents& event, ButtonPress role);
+    void ReadyBlockAndParry(ButtonPress role, bool firstFrame);
+    bool MayStartParry() const;
+    bool TestDiagonal(const InputReferences& reference, ButtonPress role, const InputDictionary& currentInputs);
+    void WalkInArena(FPVector& walk, const InputReferences& reference, const InputEvents& event);
     void TranslateButton(const InputReferences& reference, const InputEvents& event, ButtonPress role,
                          const InputDictionary& previousInputs, const InputDictionary& currentInputs);
-    void PressButton(const InputReferences& reference, ButtonPress role, const InputDictionary& previousInputs,
+    void PressButton(const InputReferences& reference, ButtonPress role, bool wasPressed,
                      const InputDictionary& currentInputs);
+    bool UsesBlockButton(ButtonPress role) const;
+    void HoldBlockButton(ButtonPress role);
+    void TapParryButton(ButtonPress role);
+    void TestPlinking(const InputReferences& reference, ButtonPress role, const InputDictionary& currentInputs);
     void ReleaseButton(ButtonPress role);
+    void StoreMove(const std::shared_ptr<MoveInfo>& move);
+    void ReleasePressureSensitiveJump(ButtonPress button);
+    void PressJump(ButtonPress button);
     void ShowInputViewerIcons(const InputReferences& reference, const InputEvents& event, ButtonPress role,
                               const InputDictionary& currentInputs);
-    void WalkInArena(FPVector& walk, const InputReferences& reference, const InputEvents& event);
-    bool TestDiagonal(const InputReferences& reference, ButtonPress role, const InputDictionary& currentInputs);
-    void StoreMove(const std::shared_ptr<MoveInfo>& move);
-    bool TestChargeRelease(ButtonPress role);
 
-    // Move execution (ControlsScriptMoves.cpp, ControlsScriptCinematic.cpp).
+    // Move execution (ControlsScriptMoves.cpp).
+    void LeaveWalkingForMove();
+    void PrepareHitBoxesForMove(const MoveInfo& move);
+    void ApplyFacingOverrides(const MoveInfo& move, bool starting);
+    void SetDefaultBodyPartVisibility(MoveInfo& move);
+    void UpdateFrameData(MoveInfo& move);
     void ApplySpeedKeys(MoveInfo& move);
     void ReleaseStunByOwnConditions(MoveInfo& move);
     void UpdateBlockableArea(MoveInfo& move);
+    FPVector BlockableAreaPosition(const MoveInfo& move, const BlockArea& area) const;
+    FPVector BodyPartPoint(const MoveInfo& move, BodyPart bodyPart, int32_t customIndex) const;
+    std::string SpawnName(const std::string& templateName) const;
     void LaunchProjectiles(MoveInfo& move);
+    void SetUpProjectile(ProjectileMoveScript& script, const MoveInfo& move, const Projectile& projectile);
     void CastParticleEffects(MoveInfo& move);
     void CastMeterSettings(MoveInfo& move);
     void CastAppliedForces(MoveInfo& move);
@@ -450,19 +503,28 @@ private:
     void CastStanceAndStateChanges(MoveInfo& move);
     void CastTeleports(MoveInfo& move);
     void CastOpponentOverrides(MoveInfo& move);
+    void OverrideOpponent(const OpponentOverride& entry);
+    void PlaceOpponent(ControlsScript& opponent, const FPVector& offset);
     void CastAssists(MoveInfo& move);
-    void CastCameraMovements(MoveInfo& move);
     void CastLockOnTargets(MoveInfo& move);
+    static Platform::Ref<ControlsScript> NextMember(const std::vector<Platform::Ref<ControlsScript>>& team,
+                                                    const ControlsScript* current);
     void CastCharacterSwitches(MoveInfo& move);
     void ApplyInvincibleBodyParts(MoveInfo& move);
     void UpdateFrameLinks(MoveInfo& move);
+    void UpdateMoveLockLink(const MoveInfo& move, FrameLink& link);
     bool EndMoveWhenOver(MoveInfo& move);
     void AdvanceMove(MoveInfo& move);
-    void ApplyFacingOverrides(const MoveInfo& move, bool starting);
-    void SetDefaultBodyPartVisibility(MoveInfo& move);
+
+    // Cinematic takes (ControlsScriptCinematic.cpp).
+    void CastCameraMovements(MoveInfo& move);
+    void StartTake(CinematicCamera& take);
     void PauseFightersForTake(Fix64 myAnimationSpeed, Fix64 opAnimationSpeed, bool freezePhysics);
-    std::vector<ControlsScript*> FightersAroundTake();
-    FPVector BlockableAreaPosition(const MoveInfo& move, const BlockArea& area) const;
+    std::vector<ControlsScript*> FightersAroundTake(bool everyone);
+    void StartAnimationFileTake(const CinematicCamera& take);
+    void StartLegacyEditorTake(const CinematicCamera& take);
+    void StartPrefabTake(const CinematicCamera& take);
+    void PlayKeyFrames(const CinematicCamera& take);
 };
 
 } // namespace Ovak3D

@@ -1,0 +1,54 @@
+#pragma once
+// What the controller's topic files share: the headers of its collaborators and short names for the hub's clock
+// and configuration. Included by the controller's own source files only.
+#include "Core/Camera/CameraScript.h"
+#include "Core/Definitions/Character/CharacterInfo.h"
+#include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/Definitions/Move/MoveInfo.h"
+#include "Core/Definitions/MoveSet/BasicMoves.h"
+#include "Core/FPLibrary/FPMath.h"
+#include "Core/FPLibrary/FPQuaternion.h"
+#include "Core/FPLibrary/FPRandom.h"
+#include "Core/Manager/MatchManager.h"
+#include "Core/Manager/Ovak.h"
+#include "Core/Physics/ControlsScript.h"
+#include "Core/Physics/HitBoxesScript.h"
+#include "Core/Physics/MoveSetScript.h"
+#include "Core/Physics/PhysicsScript.h"
+#include "Platform/Log/Log.h"
+
+namespace Ovak3D::ControlsDetail {
+
+using FPLibrary::FPMath;
+using FPLibrary::FPQuaternion;
+using FPLibrary::FPRandom;
+
+inline const GlobalInfo& Config()
+{
+    return *Ovak::config;
+}
+// One simulated frame, scaled by the hub's time scale.
+inline Fix64 Step()
+{
+    return Ovak::fixedDeltaTime();
+}
+inline Fix64 Fps()
+{
+    return Fix64(Ovak::fps());
+}
+inline GameplayType Gameplay()
+{
+    return Config().gameplayType;
+}
+// Value clamped to the meter's [minPercentage, maxPercentage] band of its maximum.
+inline Fix64 ClampToMeter(const MeterInfo& meter, Fix64 value)
+{
+    return FPMath::Clamp(value, meter.maxValue * meter.minPercentage / 100, meter.maxValue * meter.maxPercentage / 100);
+}
+inline bool IsJumpState(PossibleStates state)
+{
+    return state == PossibleStates::NeutralJump || state == PossibleStates::ForwardJump ||
+           state == PossibleStates::BackJump;
+}
+
+} // namespace Ovak3D::ControlsDetail

@@ -8,3 +8,10 @@ void Ovak::_StartGame(float)
 {
     throw std::logic_error("not yet");
 }
+
+Ovak::ControlsScript* Ovak::SpawnCharacter(const CharacterInfoPtr&, int32_t, int32_t, FPLibrary::FPVector, bool,
+                                           const std::shared_ptr<Ovak3D::MoveInfo>&,
+                                           const std::shared_ptr<Ovak3D::MoveInfo>&, int32_t)
+{
+    throw std::logic_error("not yet");
+}

@@ -87,6 +87,23 @@ TEST_F(SimpleAITest, DirectionsFollowTheFacingAndALaterButtonOfAStepWins)
     EXPECT_EQ(Frame(), "1 -1 0 0 0 0"); // a step of 0 frames adds nothing
 }
 
+TEST_F(SimpleAITest, TheScriptsDirectionsReadBackAsTheFightersOwnForwardAndBack)
+{
+    for (const int32_t mirror : {-1, 1}) {
+        for (const ButtonPress direction : {ButtonPress::Forward, ButtonPress::Back}) {
+            SCOPED_TRACE(std::to_string(mirror) + " " + Reflect::EnumName(direction));
+            fighter->mirror = mirror;
+            behaviour->steps = {Step({direction}, 1)};
+            controller->SetCpuController(ai);
+            Frame();
+            Frame();
+            const InputEvents& axis = controller->inputs().GetOrDefault(horizontal);
+            EXPECT_EQ(axis.axisRaw, Fix64(direction == ButtonPress::Forward ? -mirror : mirror));
+            EXPECT_EQ(fighter->GetEngineRelatedButton(*horizontal, axis), direction);
+        }
+    }
+}
+
 TEST_F(SimpleAITest, HalfTheTimeScaleAdvancesTheScriptEverySecondFrame)
 {
     Ovak::timeScale = Fix64(0.5);

@@ -7,6 +7,7 @@
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Physics/PhysicsScript.h"
 #include "Core/Physics/ProjectileMoveScript.h"
+#include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Log/Log.h"
 
 namespace Ovak3D {
@@ -89,9 +90,18 @@ Fix64 MoveSetScript::PresentTime() const
 void MoveSetScript::LoadMoveSets(const CharacterInfo& character)
 {
     loadedMoveSets.clear();
-    for (const MoveSetEntry& entry : character.moveSetReferences)
-        if (entry.reference)
-            loadedMoveSets.push_back(entry.reference);
+    for (const MoveSetEntry& entry : character.moveSetReferences) {
+        if (entry.storageType == MoveSetStorageType::FileReference) {
+            if (entry.reference)
+                loadedMoveSets.push_back(entry.reference);
+            continue;
+        }
+        try {
+            loadedMoveSets.push_back(Platform::AssetDatabase::Main().Load<MoveSetInfo>(entry.resourcePath));
+        } catch (const std::exception& error) {
+            Log::Error("{}", error.what()); // the one line names the file and the field
+        }
+    }
     for (const std::shared_ptr<MoveSetInfo>& set : loadedMoveSets) {
         if (set->combatStance == CombatStances::Stance1)
             basicMoves = set->basicMoves;

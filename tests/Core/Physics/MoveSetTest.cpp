@@ -173,6 +173,17 @@ TEST_F(MoveSet, AnEmptySlotInAMoveListIsReportedAndSkipped)
     EXPECT_FALSE(me.moveSet.ValidateMoveExecution(nullptr));
 }
 
+TEST_F(MoveSet, AMoveSetThatCannotBeLoadedIsOneErrorLineAndTheOthersStay)
+{
+    auto character = std::make_shared<CharacterInfo>();
+    character->moveSetReferences.push_back({MoveSetStorageType::ResourcesFolder, nullptr, "no/such/moveset.json"});
+    character->moveSetReferences.push_back({MoveSetStorageType::FileReference, Set(CombatStances::Stance1, {jab}), ""});
+    Fighter me = BareFighters::Make("me", 0, -1, character);
+    EXPECT_EQ(me.moveSet.loadedMoveSets.size(), 1u);
+    EXPECT_TRUE(log.Contains("no/such/moveset.json", Log::Level::Error));
+    EXPECT_TRUE(me.moveSet.HasMove("guid-jab"));
+}
+
 TEST_F(MoveSet, AProjectileMoveWaitsWhileTheOnScreenLimitIsReached)
 {
     fireball->projectiles.resize(1);

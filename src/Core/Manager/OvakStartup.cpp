@@ -25,7 +25,6 @@
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/EventSystem.h"
 
-using FPLibrary::Fix64;
 using Platform::SceneObject;
 using Platform::StoredSettings;
 

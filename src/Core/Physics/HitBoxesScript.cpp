@@ -222,7 +222,7 @@ std::vector<HitBox> HitBoxesScript::GenerateHitBoxes(int32_t castingFrame, const
         if (threeD && controlsScript)
             box.localPosition = box.mappedPosition;
         box.mappedPosition = ToWorld(box.mappedPosition);
-        result.push_back(std::move(box));
+        result.push_back(box);
     }
     return result;
 }

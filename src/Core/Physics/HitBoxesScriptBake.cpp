@@ -97,7 +97,7 @@ std::vector<std::string> HitBoxMapBaker::BindBoxes(HitBoxesScript& hitBoxes, con
         HitBox box;
         box.bodyPart = binding.bodyPart;
         box.position = bone;
-        hitBoxes.autoHitBoxes.push_back(std::move(box));
+        hitBoxes.autoHitBoxes.push_back(box);
     }
     hitBoxes.hitBoxes = hitBoxes.autoHitBoxes;
     return missing;

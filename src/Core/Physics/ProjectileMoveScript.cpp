@@ -99,8 +99,8 @@ void ProjectileMoveScript::OvakStart()
         box._radius = hurtBox._radius;
         box.position = &transform();
         box.mappedPosition = hurtBox.position;
-        hurtBoxes.push_back(std::move(hurtBox));
-        hitBoxes.push_back(std::move(box));
+        hurtBoxes.push_back(hurtBox);
+        hitBoxes.push_back(box);
     }
     UpdateRenderer();
 }

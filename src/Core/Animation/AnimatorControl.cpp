@@ -158,8 +158,9 @@ void AnimatorControl::AddClip(const Clip& clip, const std::string& newName)
                 Fix64(clip->length));
 }
 
-void AnimatorControl::RemoveClip(const std::string& name)
+void AnimatorControl::RemoveClip(const std::string& clipName)
 {
+    const std::string name = clipName; // may be the name inside a record being removed
     std::erase_if(animations, [&](const Data& d) { return d && d->clipName == name; });
     for (size_t i = 0; i < animations.size(); ++i)
         animations[i]->animationIndex = static_cast<int32_t>(i);

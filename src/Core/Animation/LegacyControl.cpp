@@ -125,8 +125,9 @@ void LegacyControl::AddClip(const Clip& clip, const std::string& newName)
         AddClip(clip, newName, 1, static_cast<WrapMode>(static_cast<int32_t>(clip->wrapMode)), Fix64(clip->length));
 }
 
-void LegacyControl::RemoveClip(const std::string& name)
+void LegacyControl::RemoveClip(const std::string& clipName)
 {
+    const std::string name = clipName; // may be the name inside a record being removed
     std::erase_if(animations, [&](const Data& d) { return d && d->clipName == name; });
     if (animator)
         animator->RemoveClip(name);

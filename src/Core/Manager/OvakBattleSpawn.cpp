@@ -188,6 +188,6 @@ void Ovak::SetChallengeVariables(int32_t selection)
 
 void Ovak::NextChallenge()
 {
-    if (size_t(currentChallenge + 1) < config->challengeModeOptions.size())
+    if (int64_t(currentChallenge) + 1 < int64_t(config->challengeModeOptions.size()))
         ++currentChallenge;
 }

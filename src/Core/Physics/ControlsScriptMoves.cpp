@@ -180,7 +180,7 @@ void ControlsScript::ReadMove(const std::shared_ptr<MoveInfo>& moveInstance)
     if (!moveInstance)
         return;
     // The move may end or be replaced below: keep this instance alive until the frame is read.
-    const std::shared_ptr<MoveInfo> keep = moveInstance;
+    const std::shared_ptr<MoveInfo> keep = moveInstance; // NOLINT(performance-unnecessary-copy-initialization)
     MoveInfo& move = *keep;
     potentialParry = 0;
     potentialBlock = false;

@@ -22,19 +22,7 @@ class Component;
 
 namespace OvakNetcode {
 
-struct RecordedValue;
-
-// Member → recorded value, in the order the members were first recorded.
-struct Tracker
-{
-    std::vector<std::pair<const Reflect::Field*, RecordedValue>> entries;
-
-    RecordedValue* Find(const Reflect::Field* member);
-    const RecordedValue* Find(const Reflect::Field* member) const;
-    RecordedValue& Set(const Reflect::Field* member, RecordedValue value);
-    size_t size() const { return entries.size(); }
-    bool empty() const { return entries.empty(); }
-};
+struct Tracker;
 
 struct RecordedValue
 {
@@ -54,6 +42,18 @@ struct RecordedValue
     std::shared_ptr<void> reference;
     std::shared_ptr<Tracker> nested;
     std::vector<RecordedValue> elements; // List
+};
+
+// Member → recorded value, in the order the members were first recorded.
+struct Tracker
+{
+    std::vector<std::pair<const Reflect::Field*, RecordedValue>> entries;
+
+    RecordedValue* Find(const Reflect::Field* member);
+    const RecordedValue* Find(const Reflect::Field* member) const;
+    RecordedValue& Set(const Reflect::Field* member, RecordedValue value);
+    size_t size() const { return entries.size(); }
+    bool empty() const { return entries.empty(); }
 };
 
 class RecordVar

@@ -161,9 +161,9 @@ def foreground(m):
 
 def boats(m):
     out = []
-    spec = [(-22, -20, "hull_blue", 8.0, 0.0), (6, -24, "hull_green", 6.0, 1.3), (34, -19, "hull_blue", 12.0, 2.1),
+    boats = [(-22, -20, "hull_blue", 8.0, 0.0), (6, -24, "hull_green", 6.0, 1.3), (34, -19, "hull_blue", 12.0, 2.1),
             (-55, -30, "hull_green", 4.0, 0.7)]
-    for i, (x, y, hull, period, phase) in enumerate(spec):
+    for i, (x, y, hull, period, phase) in enumerate(boats):
         b = sc.Builder(f"Boat{i}", m)
         b.box((0, 0, 0.3), (9, 3.0, 1.6), m[hull])
         b.box((4.6, 0, 0.5), (1.8, 2.2, 1.4), m[hull], rotation=Matrix.Rotation(0.5, 4, "Z"))

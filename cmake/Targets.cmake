@@ -12,10 +12,15 @@ function(vellmor_src_dirs var)
     set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
-# vellmor_library(NAME "sources" deps...): a static library over src/; an empty folder still gives a target.
+# vellmor_library(NAME "sources" deps...): a library over src/, static unless VELLMOR_SHARED_LIBS; an empty folder
+# still gives a target.
 function(vellmor_library name sources)
     if(sources)
-        add_library(${name} STATIC ${sources})
+        if(VELLMOR_SHARED_LIBS)
+            add_library(${name} SHARED ${sources})
+        else()
+            add_library(${name} STATIC ${sources})
+        endif()
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE nlohmann_json::nlohmann_json)
     else()

@@ -10,6 +10,7 @@
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/SceneComponents.h"
 #include "Platform/Ui/Canvas.h"
+#include "Scripts/GameLayer.h"
 
 namespace App {
 
@@ -22,6 +23,7 @@ void RegisterTypes()
     Platform::RegisterFeedbackComponents();
     Platform::Ui::RegisterComponents();
     RegisterShowcase();
+    GameLayer::RegisterComponents();
     Platform::RegisterAnimationComponents();
     Devices::RegisterTextureLoaders(assets);
     Devices::RegisterAudioLoader(assets);

@@ -1,0 +1,30 @@
+#include "Scripts/GameLayer.h"
+
+#include "Platform/Reflect/Reflect.h"
+#include "Scripts/CustomCharacterSelection.h"
+#include "Scripts/MusicManager.h"
+#include "Scripts/ResourceManager.h"
+#include "Scripts/StageSelector.h"
+#include "Scripts/SwipeChildren.h"
+#include "Scripts/TouchButton.h"
+
+namespace GameLayer {
+
+void RegisterComponents()
+{
+    for (const Reflect::TypeInfo* type :
+         {&Reflect::TypeOf<ResourceManager>(), &Reflect::TypeOf<CustomCharacterSelection>(),
+          &Reflect::TypeOf<DummyCharacters>(), &Reflect::TypeOf<TouchButton>(), &Reflect::TypeOf<MusicManager>(),
+          &Reflect::TypeOf<UISounds>(), &Reflect::TypeOf<SwipeChildren>(), &Reflect::TypeOf<StageSelector>(),
+          &Reflect::TypeOf<StageButtonUI>(), &Reflect::TypeOf<ScrollHandler>()})
+        Reflect::Register(*type);
+}
+
+void ResetStatics()
+{
+    ResourceManager::ResetStatics();
+    CustomCharacterSelection::ResetStatics();
+    MusicManager::ResetStatics();
+}
+
+} // namespace GameLayer

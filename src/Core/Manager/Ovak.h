@@ -11,7 +11,8 @@
 // The operations are split by topic: OvakStartup.cpp (creation, first activation, frame entries, add-on probe),
 // OvakTime.cpp (clock, pause, round clock, EndGame), OvakPlayers.cpp (controllers, characters, stages, network
 // selection), OvakEvents.cpp, OvakDelayedActions.cpp, OvakScreens.cpp, OvakSettings.cpp (preferences, audio,
-// language, difficulty, debug texts), OvakStory.cpp (unlocked characters) and OvakBattle*.cpp (battle builder).
+// language, difficulty, debug texts), OvakStory*.cpp (story progress, unlocked characters) and OvakBattle*.cpp (battle
+// builder).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -396,6 +397,20 @@ public:
     static void StartLoadingBattleScreen();
     static void StartLoadingBattleScreen(float fadeTime);
     static void _StartLoadingBattleScreen(float fadeTime);
+    static void StartCharacterSelectionScreen(float fadeTime);
+    static void StartCreditsScreen(float fadeTime);
+    static void StartStoryModeOpeningScreen(float fadeTime);
+    static void StartStoryModeContinueScreen();
+    static void StartStoryModeGameOverScreen();
+    static void _StartStoryModeCongratulationsScreen(float fadeTime);
+    static void _StartStoryModeConversationBeforeBattleScreen(const std::shared_ptr<Platform::Template>& screen,
+                                                              float fadeTime);
+    static void StartStoryModeConversationAfterBattleScreen(const std::shared_ptr<Platform::Template>& screen,
+                                                            float fadeTime);
+    static void StartChallengeModeAfterBattleScreen();
+    static void StartVersusModeAfterBattleScreen();
+    static void StartOnlineModeAfterBattleScreen();
+    static void StartCustomScreen(const std::shared_ptr<Platform::Template>& screen);
 
     // ---- battle builder (OvakBattle*.cpp) -------------------------------------------------------------------
     static void StartGame();
@@ -426,6 +441,25 @@ public:
     static void PreloadBattle(float warmTimer);
     static void SearchAndCastGameObject(const void* target, const Reflect::TypeInfo& type, float warmTimer);
     static void SearchAndCastGameObject(const CharacterInfoPtr& characterInfo, float warmTimer);
+
+    // ---- story mode (OvakStoryProgress.cpp) -----------------------------------------------------------------
+    // Starts a campaign for `playerNum` (the other side is the computer): progress reset, character selection.
+    static void StartStoryMode();
+    static void StartStoryMode(int32_t playerNum);
+    static void StartStoryMode(int32_t playerNum, float fadeTime);
+    static void ClearStoryMode();
+    static void SetCharacterStory(int32_t playerNum);
+    // The story `character` plays: the default story unless that very character has one of its own.
+    static std::shared_ptr<Ovak3D::CharacterStory> GetCharacterStory(const CharacterInfoPtr& character);
+    static bool IsStoryModeActive(int32_t playerNum);
+    // The next story battle (after a loss: the same one again), or the story's end when none is left.
+    static void StartStoryModeBattle();
+    static void StartStoryModeBattle(float fadeTime);
+    static void _StartStoryModeBattle(float fadeTime);
+    static void _StartStoryModeBattle(int32_t groupNumber, float fadeTime);
+    // The human side won the current battle: its opponent counts as beaten, the conversation after it follows.
+    static void WonStoryModeBattle();
+    static void WonStoryModeBattle(float fadeTime);
 
     // ---- unlocked and selectable characters (OvakStory.cpp) -------------------------------------------------
     static std::vector<CharacterInfoPtr> GetStoryModeSelectableCharacters();

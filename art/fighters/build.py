@@ -12,7 +12,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(HERE)
 ROOT = os.path.dirname(ART)
-sys.path[:0] = [os.path.join(ART, "lib"), HERE]
+sys.path[:0] = [os.path.join(ART, "lib"), os.path.join(ART, "fight"), HERE]
 
 import bpy  # noqa: E402
 

@@ -110,6 +110,8 @@ STYLE = {
 
 
 def clips(skeleton):
+    import attacks
+    import cast
     import moves
     s = STYLE
     out = {"Idle": moves.idle(s), "MoveForward": moves.walk(s, 1), "MoveBack": moves.walk(s, -1),
@@ -123,5 +125,7 @@ def clips(skeleton):
     out.update(moves.blocks(s))
     out.update(moves.more_hits(s))
     out.update(moves.air_and_floor_hits(s))
+    out["Intro"] = moves.intro(s, skeleton)
     out.update(moves.victories(s))
+    out.update(attacks.all_attacks(s, skeleton, cast.clip_rows(NAME)))
     return out

@@ -124,6 +124,8 @@ STYLE = {
 
 
 def clips(skeleton):
+    import attacks
+    import cast
     import moves
     s = STYLE
     out = {"Idle": moves.idle(s), "MoveForward": moves.walk(s, 1), "MoveBack": moves.walk(s, -1),
@@ -139,6 +141,5 @@ def clips(skeleton):
     out.update(moves.victories(s))
     out.update(moves.jump_directions(s))
     out.update(moves.air_and_floor_hits(s))
-    out["Uppercut"] = moves.uppercut(s, skeleton)
-    out["ShoulderCharge"] = moves.shoulder_charge(s, skeleton)
+    out.update(attacks.all_attacks(s, skeleton, cast.clip_rows(NAME)))
     return out

@@ -1,0 +1,43 @@
+"""Writes each stage's template (assets/stages/NAME/NAME.json): the model with its looping Ambient clip, the key
+light and the stage's own fog and ambient colours. The battle copies the template under its root.
+
+    python3 art/stages/templates.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+# name: (key light Euler degrees, light colour, intensity, fog colour, fog start, fog end, ambient sky, ground)
+STAGES = {
+    "salt_quay": ((45, 30, 0), (1.0, 0.88, 0.74), 1.1, (0.98, 0.72, 0.55), 50, 1100, (0.62, 0.55, 0.66),
+                  (0.42, 0.34, 0.3)),
+    "lantern_terraces": ((40, -30, 0), (0.78, 0.82, 1.0), 0.85, (0.16, 0.18, 0.36), 60, 1100, (0.36, 0.38, 0.6),
+                         (0.3, 0.26, 0.22)),
+    "bar_fight": ((40, -30, 0), (0.8, 0.84, 1.0), 0.8, (0.12, 0.14, 0.3), 60, 1100, (0.34, 0.36, 0.56),
+                  (0.32, 0.26, 0.2)),
+}
+
+
+def template(name, light, colour, intensity, fog, start, end, sky, ground):
+    glb = f"stages/{name}/{name}.glb"
+    return {"name": name, "components": [
+        {"type": "Skeleton", "model": glb},
+        {"type": "ClipPlayer", "clip": f"{glb}#Ambient", "wrapMode": "Loop"}],
+        "children": [
+            {"name": "Key Light", "transform": {"localEulerAngles": list(light)},
+             "components": [{"type": "Light", "color": list(colour), "intensity": intensity}]},
+            {"name": "Lighting", "components": [
+                {"type": "RenderSettings", "fog": True, "fogColor": list(fog), "fogStart": start, "fogEnd": end,
+                 "ambientSky": list(sky), "ambientGround": list(ground)}]}]}
+
+
+def main():
+    for name, row in STAGES.items():
+        path = os.path.join(ROOT, "assets", "stages", name, name + ".json")
+        with open(path, "w") as f:
+            f.write(json.dumps(template(name, *row), indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,99 @@
+// Drawing: one frame of a fight at 1280x720 on the heaviest stage, drawn to the end (read back), on whatever GL the
+// machine has; headless that is the software renderer. Run with SDL_VIDEODRIVER=offscreen where there is no display.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "Devices/Gfx/GlRenderer.h"
+#include "Devices/Window/Window.h"
+#include "Platform/Animation/Model.h"
+#include "Platform/Animation/ModelInstance.h"
+#include "Platform/Assets/AssetDatabase.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Render/Components.h"
+#include "Platform/Scene/Engine.h"
+
+namespace {
+
+using namespace Platform;
+
+std::filesystem::path AssetRoot()
+{
+    if (const char* source = std::getenv("VELLMOR_SOURCE_DIR"))
+        return std::filesystem::path(source) / "assets";
+    return std::filesystem::path(VELLMOR_SOURCE_DIR) / "assets";
+}
+
+// The stage with the most triangles of those shipped.
+std::shared_ptr<Model> HeaviestStage(AssetDatabase& database)
+{
+    std::shared_ptr<Model> heaviest;
+    size_t most = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetRoot() / "stages")) {
+        const std::string name = entry.path().filename().string();
+        const std::string file = "stages/" + name + "/" + name + ".glb";
+        if (!database.Exists(file))
+            continue;
+        auto model = database.Load<Model>(file);
+        size_t triangles = 0;
+        for (const ModelMesh& mesh : model->meshes)
+            for (const ModelPrimitive& primitive : mesh.primitives)
+                triangles += primitive.indices.size() / 3;
+        if (triangles > most) {
+            most = triangles;
+            heaviest = model;
+        }
+    }
+    return heaviest;
+}
+
+void PlaceFighter(AssetDatabase& database, const char* file, float x, float yaw)
+{
+    SceneObject& fighter = InstantiateModel(database.Load<Model>(file));
+    fighter.transform().localPosition = {x, 0, 0};
+    fighter.transform().SetLocalEulerAngles({0, yaw, 0});
+}
+
+void DrawFight(benchmark::State& state)
+{
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    Engine::Reset();
+    Devices::Window window(Devices::Window::Options{1280, 720, "bench", true});
+    Devices::GlRenderer renderer(window);
+    AssetDatabase database;
+    database.SetRoot(AssetRoot());
+    RegisterModelLoaders(database);
+    const std::shared_ptr<Model> stage = HeaviestStage(database);
+    if (!stage) {
+        state.SkipWithError("no stage in the assets");
+        return;
+    }
+    InstantiateModel(stage);
+    PlaceFighter(database, "fighters/tovin/tovin.glb", -2.5f, 90);
+    PlaceFighter(database, "fighters/hollis/hollis.glb", 2.5f, -90);
+    SceneObject& camera = SceneObject::Create("Main Camera");
+    camera.transform().localPosition = {0, 4, -13};
+    camera.transform().SetLocalEulerAngles({8, 0, 0});
+    camera.AddComponent<Camera>().fieldOfView = 40;
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.transform().SetLocalEulerAngles({50, -35, 0});
+    sun.AddComponent<Light>();
+    SceneObject::Create("Lighting").AddComponent<RenderSettings>();
+    renderer.WarmUp();
+
+    for (auto _ : state) {
+        renderer.BeginFrame();
+        renderer.RenderCameras();
+        renderer.EndFrame();
+        benchmark::DoNotOptimize(renderer.ReadFrame());
+    }
+    const RenderStats stats = renderer.Stats();
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["draws"] = stats.drawCalls;
+    Engine::Reset();
+}
+BENCHMARK(DrawFight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

@@ -24,15 +24,17 @@ def _arms(skeleton, p, keep=()):
     return out
 
 
-def _reach(skeleton, p, side, aim, extend=0.97, pole=(0.0, 0.6, -0.6)):
-    """The pose with the `side` hand driven along `aim` from its shoulder, at `extend` of the arm's length."""
-    joints = skeleton.joint_positions(p)
-    shoulder = joints[f"UpperArm.{side}"]
-    length = (skeleton.head[f"Hand.{side}"] - skeleton.head[f"UpperArm.{side}"]).length * extend
-    norm = math.sqrt(sum(a * a for a in aim))
-    fist = tuple(shoulder[i] + length * aim[i] / norm for i in range(3))
+def _reach(skeleton, p, side, aim, extend=0.97, pole=(0.0, 0.6, -0.6), target=None):
+    """The pose with the `side` hand driven along `aim` from its shoulder, at `extend` of the arm's length, or to
+    `target` (armature space) when given: out of reach, the arm points straight at it."""
     out = _arms(skeleton, p)
-    out["hands"][side] = fist + tuple(pole)
+    if target is None:
+        joints = skeleton.joint_positions(p)
+        shoulder = joints[f"UpperArm.{side}"]
+        length = (skeleton.head[f"Hand.{side}"] - skeleton.head[f"UpperArm.{side}"]).length * extend
+        norm = math.sqrt(sum(a * a for a in aim))
+        target = tuple(shoulder[i] + length * aim[i] / norm for i in range(3))
+    out["hands"][side] = tuple(target) + tuple(pole)
     return out
 
 
@@ -56,8 +58,10 @@ def _air(s):
     return p
 
 
-def punch(s, skeleton, row, side="R", aim=(0.14, -1.0, 0.0), base=None, turn=22, lean=6, dip=0.08, step=0.2):
-    """A straight punch of the `side` hand along `aim`: the rear hip drives round, the lead foot steps in."""
+def punch(s, skeleton, row, side="R", aim=(0.14, -1.0, 0.0), base=None, turn=22, lean=6, dip=0.08, step=0.2,
+          target=None):
+    """A straight punch of the `side` hand along `aim` (or at `target`, armature space): the rear hip drives
+    round, the lead foot steps in."""
     base = base or moves.stance(s)
     lead, rear = base.get("feet", {}).get("L"), base.get("feet", {}).get("R")
     sign = 1 if side == "R" else -1  # a rear-hand blow turns the hips to the fighter's left... as the yaw goes -
@@ -72,7 +76,7 @@ def punch(s, skeleton, row, side="R", aim=(0.14, -1.0, 0.0), base=None, turn=22,
     if lead and rear and step:
         hit["feet"]["L"] = (lead[0], lead[1] - step, 0, lead[3], 0)
         hit["feet"]["R"] = (rear[0], rear[1], 0, rear[3] - 8, 30 if side == "R" else 16)
-    hit = _reach(skeleton, hit, side, aim)
+    hit = _reach(skeleton, hit, side, aim, target=target, pole=(0.9, 0.3, -0.3) if side == "L" else (-0.6, 0.5, -0.5))
     hit["bones"][f"Hand.{side}"] = (0, -80 if side == "L" else 80, 0)
     hold = with_changes(hit)
     hold["hands"] = dict(hit["hands"])
@@ -84,8 +88,8 @@ def punch(s, skeleton, row, side="R", aim=(0.14, -1.0, 0.0), base=None, turn=22,
 
 def hook(s, skeleton, row, side="L", high=True):
     """A hook: the elbow up and out, the fist swinging round to the head with the whole trunk turning."""
-    aim = (-0.55 if side == "L" else 0.55, -0.8, 0.2 if high else -0.25)
-    return punch(s, skeleton, row, side, aim=aim, turn=34, lean=4, dip=0.12, step=0.1)
+    target = (-0.2 if side == "L" else 0.2, -2.5, 4.6 if high else 3.6)
+    return punch(s, skeleton, row, side, turn=34, lean=4, dip=0.12, step=0.1, target=target)
 
 
 def kick(s, skeleton, row, side="R", height=1.6, forward=2.3, base=None, chamber=1.2, lean=-10, turn=30):
@@ -292,8 +296,8 @@ def super_flurry(s, skeleton, row):
         if kicker and i % 2 == 1:
             p = kick(s, skeleton, sub, "R", height=1.2, forward=2.2)[0][2][1]
         else:
-            aim = (0.1 if side == "R" else -0.1, -1.0, 0.05 * (i % 3))
-            p = punch(s, skeleton, sub, side, aim=aim, turn=26 + 4 * i, dip=0.1)[0][2][1]
+            target = (0.1, -3.0, 4.0 + 0.25 * (i % 3))
+            p = punch(s, skeleton, sub, side, turn=30 + 4 * i, dip=0.1, target=target)[0][2][1]
         keys.append((t, p, "snap"))
         if i < n - 1:
             keys.append((t + span * 0.5, coil if i % 2 else guard, "smooth"))
@@ -305,7 +309,7 @@ def super_flurry(s, skeleton, row):
 
 def finisher(s, skeleton, row):
     """The finishing blow: a long coil with the fist drawn right back, a step and a full-body strike."""
-    return punch(s, skeleton, row, "R", aim=(0.18, -1.0, 0.15), turn=44, lean=10, dip=0.2, step=0.5)
+    return punch(s, skeleton, row, "R", turn=55, lean=14, dip=0.2, step=0.5, target=(0.0, -3.4, 4.6))
 
 
 def retimed(template, row):
@@ -333,25 +337,25 @@ def make(s, skeleton, row):
     if kind == "jab":
         return moves.jab(dict(s, jab_timing=row["timing"]), skeleton)
     if kind == "cross":
-        return punch(s, skeleton, row, "R")
+        return punch(s, skeleton, row, "R", turn=40, lean=8, target=(0.1, -3.0, 4.4))
     if kind == "haymaker":
-        return punch(s, skeleton, row, "R", aim=(0.3, -1.0, 0.1), turn=38, lean=10, dip=0.15, step=0.35)
+        return punch(s, skeleton, row, "R", turn=50, lean=12, dip=0.15, step=0.35, target=(0.0, -3.2, 4.5))
     if kind == "backfist":
-        return punch(s, skeleton, row, "L", aim=(-0.4, -1.0, 0.25), turn=20, lean=2, dip=0.05, step=0.15)
+        return punch(s, skeleton, row, "L", turn=16, lean=2, dip=0.05, step=0.15, target=(0.1, -3.0, 4.8))
     if kind == "hook":
         return hook(s, skeleton, row, "L")
     if kind == "low_kick":
         return kick(s, skeleton, row, "L", height=0.5, forward=2.0, chamber=0.6, lean=-4, turn=10)
     if kind == "high_kick":
-        return kick(s, skeleton, row, "R", height=2.4, forward=2.0)
+        return kick(s, skeleton, row, "R", height=3.9, forward=2.4, lean=-18)
     if kind == "crouch_jab":
-        return punch(s, skeleton, row, "L", aim=(-0.1, -1.0, 0.05), base=low, turn=12, lean=2, dip=0.0, step=0)
+        return punch(s, skeleton, row, "L", base=low, turn=12, lean=2, dip=0.0, step=0, target=(0.2, -2.7, 3.2))
     if kind == "crouch_kick":
         return kick(s, skeleton, row, "L", height=0.05, forward=2.2, base=low, chamber=0.3, lean=6, turn=8)
     if kind == "sweep":
         return sweep(s, skeleton, row)
     if kind == "jump_punch":
-        return punch(s, skeleton, row, "R", aim=(0.15, -1.0, -0.5), base=air, turn=20, lean=10, dip=0.0, step=0)
+        return punch(s, skeleton, row, "R", base=air, turn=30, lean=14, dip=0.0, step=0, target=(0.1, -2.6, 2.6))
     if kind == "jump_kick":
         return jump_kick(s, skeleton, row, air)
     if kind == "grab":
@@ -373,7 +377,7 @@ def make(s, skeleton, row):
     if kind == "knee":
         return knee(s, skeleton, row)
     if kind == "cartwheel":
-        return kick(s, skeleton, row, "R", height=2.8, forward=1.8, lean=-24, turn=50)
+        return kick(s, skeleton, row, "R", height=4.2, forward=2.2, lean=-26, turn=50)
     if kind == "call":
         return call(s, skeleton, row)
     if kind == "cast":
@@ -397,7 +401,7 @@ def jump_kick(s, skeleton, row, air):
     coil = with_changes(air, Hips=(6, 14, 0))
     coil = _arms(skeleton, coil)
     hit = with_changes(air, Hips=(-10, -24, 0), Spine=(-4, -6, 0), Head=(-4, 16, 0))
-    hit["bones"].update({"UpperLeg.R": (40, 0, 6), "LowerLeg.R": (-5, 0, 0), "Foot.R": (30, 0, 0)})
+    hit["bones"].update({"UpperLeg.R": (70, 0, 6), "LowerLeg.R": (-5, 0, 0), "Foot.R": (30, 0, 0)})
     hit = _arms(skeleton, hit)
     hold = with_changes(hit)
     hold["hands"] = dict(hit["hands"])

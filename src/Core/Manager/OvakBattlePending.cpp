@@ -15,3 +15,8 @@ Ovak::ControlsScript* Ovak::SpawnCharacter(const CharacterInfoPtr&, int32_t, int
 {
     throw std::logic_error("not yet");
 }
+
+void Ovak::RestartMatch()
+{
+    throw std::logic_error("not yet");
+}

@@ -482,6 +482,8 @@ class Fighter:
         return {
             "guid": f"fighter-{n}", "characterName": self.info["title"], "gender": self.info["gender"],
             "characterDescription": self.info["description"], "height": self.info["height"], "age": self.info["age"],
+            "profilePictureSmall": fighter_path(n, f"{n}_icon.png"),
+            "profilePictureBig": fighter_path(n, f"{n}_portrait.png"),
             "deathSound": "sound/sfx/fall.ogg", "lifePoints": self.info["life"],
             "characterPrefab": fighter_path(n, f"{n}_model.json"),
             "alternativeCostumes": [{"name": self.info["alt"], "prefab": fighter_path(n, f"{n}_alt_model.json")}],

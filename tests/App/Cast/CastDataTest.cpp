@@ -112,6 +112,7 @@ TEST_F(CastDataTest, EveryFighterHasItsMovesWithClipsAndMaps)
     for (const auto& character : config->characters) {
         SCOPED_TRACE(character->characterName);
         EXPECT_TRUE(character->characterPrefab);
+        EXPECT_TRUE(character->profilePictureSmall && character->profilePictureBig);
         ASSERT_FALSE(character->alternativeCostumes.empty());
         EXPECT_TRUE(character->alternativeCostumes[0].prefab);
         ASSERT_FALSE(character->moveSetReferences.empty());

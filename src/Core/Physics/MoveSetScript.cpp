@@ -7,6 +7,7 @@
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Physics/PhysicsScript.h"
 #include "Core/Physics/ProjectileMoveScript.h"
+#include "Core/Utils/OvakExtensions.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Log/Log.h"
 
@@ -33,25 +34,6 @@ bool IsDiagonal(ButtonPress role)
 {
     return role == ButtonPress::DownBack || role == ButtonPress::DownForward || role == ButtonPress::UpForward ||
            role == ButtonPress::UpBack;
-}
-
-bool ValidateCondition(Fix64 value, Fix64 required, RequirementCondition condition)
-{
-    switch (condition) {
-    case RequirementCondition::GreaterOrEqualTo:
-        return value >= required;
-    case RequirementCondition::GreaterThan:
-        return value > required;
-    case RequirementCondition::LessOrEqualTo:
-        return value <= required;
-    case RequirementCondition::LessThan:
-        return value < required;
-    case RequirementCondition::EqualTo:
-        return value == required;
-    case RequirementCondition::NotEqualTo:
-        return value != required;
-    }
-    return false;
 }
 
 bool SameMove(const std::shared_ptr<MoveInfo>& move, const std::string& uniqueId)
@@ -538,7 +520,7 @@ bool MoveSetScript::CheckMeterRequirements(const std::vector<PlayerMeterConditio
             }
             break;
         }
-        if (!ValidateCondition(value, required, condition.requirementCondition))
+        if (!OvakExtensions::ValidateCondition(value, required, condition.requirementCondition))
             return false;
     }
     return true;

@@ -71,7 +71,7 @@ TEST_F(CastDataTest, TheConfigurationIsABestOfThree2DFightWithBlocksParriesAndFi
           &config->knockDownOptions.sweep, &config->knockDownOptions.crumple, &config->knockDownOptions.wallbounce})
         EXPECT_TRUE(*kind) << "every kind of knock-down is configured";
     ASSERT_EQ(config->characters.size(), 4u);
-    ASSERT_GE(config->stages.size(), 2u);
+    ASSERT_EQ(config->stages.size(), 4u);
     for (const auto& stage : config->stages)
         EXPECT_TRUE(stage->prefab && stage->music) << stage->stageName;
 }

@@ -1,4 +1,5 @@
 // Every type that scene and data files may name, and the loaders of the files they name.
+#include "Core/Registration.h"
 #include "App/Program.h"
 #include "App/Showcase.h"
 #include "Devices/Audio/OpenAlOutput.h"
@@ -24,6 +25,7 @@ void RegisterTypes()
     Platform::Ui::RegisterComponents();
     RegisterShowcase();
     GameLayer::RegisterComponents();
+    Ovak3D::RegisterCoreTypes();
     Platform::RegisterAnimationComponents();
     Devices::RegisterTextureLoaders(assets);
     Devices::RegisterAudioLoader(assets);

@@ -226,19 +226,25 @@ void StartDeployedBattle(Ovak3D::GameMode mode)
     Ovak3D::GlobalInfo& config = *Ovak::config;
     const Ovak3D::DeploymentOptions& deployment = config.deploymentOptions;
     Ovak::gameMode = mode;
-    if (config.stages.empty())
+    // Deployment data that names nothing is one line, and no battle is started from it.
+    if (config.stages.empty()) {
         Log::Error("No stage found.");
-    else if (deployment.selectedStageIndex >= 0 && size_t(deployment.selectedStageIndex) < config.stages.size())
-        config.selectedStage = config.stages[size_t(deployment.selectedStageIndex)];
-    else
+        return;
+    }
+    if (deployment.selectedStageIndex < 0 || size_t(deployment.selectedStageIndex) >= config.stages.size()) {
         Log::Error("Deployment: stage index {} is out of range (0 to {}).", deployment.selectedStageIndex,
                    config.stages.size() - 1);
+        return;
+    }
+    config.selectedStage = config.stages[size_t(deployment.selectedStageIndex)];
 
     const auto element = [](const auto& list, size_t i) {
         return i < list.size() ? list[i] : typename std::decay_t<decltype(list)>::value_type{};
     };
-    if (deployment.activeCharacters.size() < 2 || deployment.controllers.size() < 2)
+    if (deployment.activeCharacters.size() < 2 || deployment.controllers.size() < 2) {
         Log::Error("Deployment: two active characters and two controllers are needed.");
+        return;
+    }
     config.player1Character = element(deployment.activeCharacters, 0);
     config.player2Character = element(deployment.activeCharacters, 1);
     for (int32_t p = 1; p <= 2; ++p)

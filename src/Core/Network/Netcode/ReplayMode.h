@@ -17,6 +17,12 @@ public:
     bool enableControls = true;
     bool enableStateTrackerControls = true;
     bool enableRecordingControls = true;
+    int32_t maxBuffer = 0; // frames the recording keeps; 0 keeps all
+
+    // The recording a network match with the playback tool makes from its first frame.
+    virtual void SetMaxBuffer(int32_t frames) { maxBuffer = frames; }
+    virtual void StartRecording() { isRecording = true; }
+    virtual void StopRecording() { isRecording = false; }
 
     // Once per rendered frame, while a game runs.
     virtual void OvakUpdate() {}

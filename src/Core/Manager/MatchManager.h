@@ -35,6 +35,8 @@ public:
     bool finisherPlayed = false; // the finisher window has been opened in this match (never cleared)
     // Times the end of the round has been put off because a character was in the air (at most ten).
     int32_t endRoundLockPreventionCounter = 0;
+    // The character-selection companion found when the finisher window opens (a FinisherButton), or null.
+    Platform::Ref<Platform::Component> customCharacterSelection;
     Platform::Ref<ControlsScript> loser; // held at 1 life during the finisher window
 
     // ---- the frame step (MatchManagerStep.cpp) ----------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "Core/Camera/CameraScript.h"
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/Manager/FinisherButton.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
@@ -208,6 +209,9 @@ void MatchManager::StartFinishingConditions(ControlsScript*, ControlsScript* the
     const GlobalInfo& config = *Ovak::config;
     loser = theLoser;
     Log::Info("StartFinishingConditions");
+    customCharacterSelection = FinisherButton::Find();
+    if (auto* button = dynamic_cast<FinisherButton*>(customCharacterSelection.Get()))
+        button->enablefinisherButton();
     lockInputs = false;
     lockMovements = false;
     if (theLoser) {

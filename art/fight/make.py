@@ -205,8 +205,9 @@ class Fighter:
             move["defaultInputs"] = inputs
         move["simulatedInputs"] = self.simulated(row)
         move["selfConditions"] = self.conditions(row)
-        if row.get("previous"):
-            move["previousMoves"] = [move_path(self.name, p) for p in row["previous"]]
+        previous = row.get("previous", []) + row.get("shop", [])  # a shop move only ever follows its parents
+        if previous:
+            move["previousMoves"] = [move_path(self.name, p) for p in previous]
         if row.get("finisher"):
             move["opponentConditions"] = {"possibleMoveStates": [
                 {"possibleState": "Stand", "dizzy": True, "stunned": True, "blockStunned": True}]}
@@ -440,9 +441,15 @@ class Fighter:
         return row
 
     def move_rows(self, stance):
-        rows = [r for r in self.rows.values() if (r.get("stance_only") or "Stance1") == stance and not r.get("helper")]
-        if stance == "Stance2":
-            rows += [r for r in self.rows.values() if r.get("state") == "Air" or r["name"] == "Jab"]
+        """The moves of a stance's set. Moves that only other moves start (throw outcomes, a counter's answer, the
+        assist's entrance) are in the set too, so their clips are registered; having no buttons, no input plays
+        them."""
+        rows = [r for r in self.rows.values() if (r.get("stance_only") or "Stance1") == stance]
+        if stance == "Stance1":
+            rows.append(self.assist_move())
+        else:
+            rows += [r for r in self.rows.values() if r.get("state") == "Air" or r["name"] == "Jab"
+                     or r.get("helper")]
         return rows
 
     def basic_moves(self):

@@ -121,7 +121,9 @@ TEST_F(CastDataTest, EveryFighterHasItsMovesWithClipsAndMaps)
         for (const auto& move : moves) {
             SCOPED_TRACE(move->moveName);
             EXPECT_TRUE(move->animData.clip) << "the move plays a clip of the model";
-            EXPECT_FALSE(move->simulatedInputs.empty()) << "the move can be performed from its listed inputs";
+            if (!move->defaultInputs.buttonExecution.empty()) {
+                EXPECT_FALSE(move->simulatedInputs.empty()) << "the move can be performed from its listed inputs";
+            }
             if (!move->hits.empty() || !move->projectiles.empty())
                 ++attacks;
             for (const Hit& hit : move->hits) {

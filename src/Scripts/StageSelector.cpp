@@ -5,6 +5,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/Tween/TweenHelpers.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UiInput.h"
@@ -32,6 +33,13 @@ float ScreenMiddle()
 glm::vec3 Flat(glm::vec2 size)
 {
     return {size.x, size.y, 0.0f};
+}
+
+// A new scale animation replaces the one running on the button, so that only one button ends up enlarged.
+void ScaleTo(StageButtonUI& button, glm::vec3 scale, float duration)
+{
+    Platform::Tweens::Kill(&button.transform());
+    TweenHelpers::Scale(button.transform(), scale, duration);
 }
 
 } // namespace
@@ -159,6 +167,8 @@ float StageSelector::GetButtonCenterX(const StageButtonUI& button) const
 
 int32_t StageSelector::ClosestToMiddle(int32_t fallback) const
 {
+    // Button positions are those of the interface's layout: bring it up to date first.
+    Platform::Canvas::UpdateAllLayouts();
     int32_t closest = fallback;
     float best = 0;
     for (size_t i = 0; i < stageButtons.size(); ++i) {
@@ -181,7 +191,7 @@ void StageSelector::UpdateHoveredStage()
         if (!stageButtons[i])
             continue;
         const bool isHovered = static_cast<int32_t>(i) == hovered;
-        TweenHelpers::Scale(stageButtons[i]->transform(), Flat(isHovered ? bigSize : normalSize), 0.25f);
+        ScaleTo(*stageButtons[i], Flat(isHovered ? bigSize : normalSize), 0.25f);
         stageButtons[i]->SetActiveState(isHovered);
     }
     if (hovered >= 0)
@@ -198,6 +208,8 @@ void StageSelector::CenterOnButton(int32_t index)
     if (index < 0 || index >= static_cast<int32_t>(stageButtons.size()) || !stageButtons[index])
         return;
     if (content) {
+        Platform::Canvas::UpdateAllLayouts();
+        Platform::Tweens::Kill(content.Get());
         const float shift = GetButtonCenterX(*stageButtons[index]) - ScreenMiddle();
         const glm::vec2 from = content->anchoredPosition;
         TweenHelpers::AnchorPos(*content, {from.x - shift, from.y}, 0.3f).SetEase(Platform::Ease::OutCubic);
@@ -208,10 +220,10 @@ void StageSelector::CenterOnButton(int32_t index)
         if (!stageButtons[i])
             continue;
         if (static_cast<int32_t>(i) == index) {
-            TweenHelpers::Scale(stageButtons[i]->transform(), 1.6f, 0.25f);
+            ScaleTo(*stageButtons[i], glm::vec3(1.6f), 0.25f);
             stageButtons[i]->SetActiveState(true);
         } else {
-            TweenHelpers::Scale(stageButtons[i]->transform(), Flat(normalSize), 0.25f);
+            ScaleTo(*stageButtons[i], Flat(normalSize), 0.25f);
             stageButtons[i]->SetActiveState(false);
         }
     }

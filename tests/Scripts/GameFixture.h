@@ -5,11 +5,20 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "Core/Manager/Ovak.h"
+#include "Platform/Assets/AssetDatabase.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Feedback/FeedbackPlayer.h"
+#include "Platform/Render/Components.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Scene/SceneComponents.h"
+#include "Platform/Scene/Template.h"
 #include "Platform/Storage/StoredSettings.h"
 #include "Platform/Tween/Tween.h"
+#include "Platform/Tween/TweenDriver.h"
+#include "Platform/Ui/Canvas.h"
 #include "Scripts/GameLayer.h"
 
 namespace GameTest {
@@ -22,6 +31,8 @@ protected:
 
     // Closes the store and opens it again from its file: what a restart of the program finds.
     void ReopenSettings();
+    // A copy of one of the game's templates (below assets/), under a fresh canvas of 1280 x 720.
+    static Platform::SceneObject& FromTemplate(const std::string& path);
     // Runs `frames` frames of the virtual clock (1/60 s each).
     static void Frames(int frames);
 
@@ -31,6 +42,22 @@ protected:
 inline void GameFixture::SetUp()
 {
     Platform::Engine::Reset();
+    static const bool registered = [] {
+        Platform::RegisterSceneComponents();
+        Platform::RegisterRenderComponents();
+        Platform::RegisterAudioComponents();
+        Platform::RegisterFeedbackComponents();
+        Platform::Ui::RegisterComponents();
+        GameLayer::RegisterComponents();
+        return true;
+    }();
+    (void)registered;
+    Platform::AssetDatabase::Main().SetRoot(std::string(VELLMOR_SOURCE_DIR) + "/assets");
+    // Animations and sound sources step once a frame, as in the program.
+    static Platform::TweenDriver tweens;
+    static Platform::AudioDriver audio;
+    Platform::Engine::AddListener(&tweens);
+    Platform::Engine::AddListener(&audio);
     Platform::Tweens::Reset();
     Ovak::ResetStatics();
     GameLayer::ResetStatics();
@@ -55,6 +82,15 @@ inline void GameFixture::ReopenSettings()
 {
     Platform::StoredSettings::Close();
     Platform::StoredSettings::Open(settingsFolder);
+}
+
+inline Platform::SceneObject& GameFixture::FromTemplate(const std::string& path)
+{
+    auto& canvasObject = Platform::SceneObject::Create("Canvas", nullptr, true);
+    canvasObject.AddComponent<Platform::Canvas>();
+    canvasObject.rectTransform()->sizeDelta = {1280, 720};
+    auto tmpl = Platform::AssetDatabase::Main().Load<Platform::Template>(path);
+    return Platform::Instantiate(*tmpl, &canvasObject.transform());
 }
 
 inline void GameFixture::Frames(int frames)

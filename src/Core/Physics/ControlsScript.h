@@ -11,7 +11,10 @@
 //   ControlsScriptInput.cpp     turning a player's inputs into walking, jumps, crouch, blocks and buffered moves
 //   ControlsScriptMoves.cpp     starting, ending and reading a move frame by frame
 //   ControlsScriptCinematic.cpp cinematic camera takes of a move and giving the camera back
-//   ControlsScriptHits.cpp, ControlsScriptBlocks.cpp   contact: hits, throws, blocks, parries
+//   ControlsScriptHits.cpp      hit detection on the attacker: hurt boxes, throws, pushes, pull-ins
+//   ControlsScriptHitsReaction.cpp  the hit reaction on the defender
+//   ControlsScriptHitsEffects.cpp   hit-stop, hit reset, particles, sounds and shakes of every reaction
+//   ControlsScriptBlocks.cpp    block and parry stances, the block pose, block and parry reactions
 //   ControlsScriptStun.cpp, ControlsScriptDamage.cpp   stun count-down, stand-up, release, meter adjustments
 //
 // Every simulated quantity is Fix64; times are seconds of game time. All state lives in plain, copyable members so
@@ -71,6 +74,7 @@ struct MeterAdjustment;
 struct MeterSettings;
 struct SubKnockdownOptions;
 struct HitTypeOptions;
+struct LanguageOptions;
 struct PlayerConditions;
 struct Projectile;
 struct OpponentOverride;
@@ -300,8 +304,8 @@ public:
 
 private:
     // Contact, on the attacker (ControlsScriptHits.cpp).
-    std::vector<HurtBox> PlaceHurtBoxes(const Hit& hit);
-    const CustomHitBox* CustomBoxOf(const HurtBox& hurtBox) const;
+    std::vector<HurtBox> PlaceHurtBoxes(const MoveInfo& move, const Hit& hit) const;
+    bool PlaceOnCustomBox(const MoveInfo& move, HurtBox& hurtBox) const;
     bool MayLandAgain(const Hit& hit, ControlsScript& opponent) const;
     // Returns true for a throw, which ends the frame's detection.
     bool ResolveContact(const std::shared_ptr<MoveInfo>& move, const std::shared_ptr<Hit>& hit,
@@ -310,48 +314,60 @@ private:
     Fix64 MoveDamageMultiplier(const MoveInfo& move, bool onBlock) const;
     Fix64 MoveStunMultiplier(const MoveInfo& move, bool onBlock) const;
     void PullSelfIn(const Hit& hit, ControlsScript& opponent);
-    std::shared_ptr<PullIn> MakePullIn(const PullIn& source, const FPVector& anchor, int32_t xSign);
+    std::shared_ptr<PullIn> MakePullIn(const PullIn& source, const FPVector& anchor, int32_t xSign) const;
     void PushSelf(const Hit& hit, bool blocked);
     void PushBackFromCorner(const Hit& hit, ControlsScript& opponent);
+
+    // Effects shared by hits, blocks and parries (ControlsScriptHitsEffects.cpp).
+    static const HitTypeOptions& HitEffectsOf(HitStrengh hitStrength);
+    static const LanguageOptions& Texts();
+    CameraScript* FightCamera() const;
     void HitPauseFor(HitStrengh strength, Fix64 freezingTime);
     void ScheduleHitReset(const HitTypeOptions& effects, Sizes spaceBetweenHits, bool blockOrParry);
     int32_t PushDirection(ControlsScript& attacker, bool ignoreDirection) const;
+    void PushAway(const Hit& hit, const FPVector& push, ControlsScript& attacker, bool ignoreDirection);
+    // Particle (only where there is a contact point), sound, feedback and shakes of a reaction.
     void PlayHitEffects(const HitTypeOptions& effects, HitEffectSpawnPoint spawnPoint,
                         const std::vector<FPVector>& location, Platform::SceneObject* parent);
+    void SpawnHitParticle(const HitTypeOptions& effects, const FPVector& point, Platform::SceneObject* parent);
+    const HitBox* StruckBox(const HitBox* given) const;
 
-    // The hit reaction, on the defender (ControlsScriptHits.cpp).
+    // The hit reaction, on the defender (ControlsScriptHitsReaction.cpp).
     struct HitReaction;
-    void TakeTheHit(const std::shared_ptr<Hit>& hit, ControlsScript& attacker);
+    bool TakeStagger(HitReaction& reaction);
+    void TakeTheHit(const HitReaction& reaction);
     bool OpenCounterLinks(const HitReaction& reaction);
     bool CounterLinkMatches(const FrameLink& link, const HitReaction& reaction) const;
     void PullInTowards(const Hit& hit, ControlsScript& attacker);
     void ApplyHitGrounding(const Hit& hit);
     void ChooseHitClip(HitReaction& reaction);
-    BasicMoveReference GroundedHitClip(const Hit& hit, const HitBox* struck, bool hasKnockBack,
-                                       int32_t clipNumber) const;
-    void ReportMissingHitClip(BasicMoveReference clip, int32_t clipNumber, bool groundedKnockBack) const;
+    BasicMoveReference GroundedHitClip(const Hit& hit, const HitBox* struck) const;
+    bool HasClip(BasicMoveReference reference) const;
+    void ReportMissingHitClip(BasicMoveReference clip, bool groundedKnockBack) const;
+    void ChooseHitEffects(HitReaction& reaction);
     bool ApplyArmor(HitReaction& reaction);
     void InterruptOwnMove(HitReaction& reaction);
     bool IsCounterHitPhase(const MoveInfo& move) const;
     void TradeHits();
     void TakeHitMeters(const HitReaction& reaction);
     void OverrideCameraSpeed(const Hit& hit);
-    void StunFromHit(const HitReaction& reaction, int32_t remainingFrames);
+    bool KeepsItsFooting(const HitReaction& reaction) const;
+    void StunFromHit(const HitReaction& reaction);
     void ChoosePush(HitReaction& reaction);
     void Juggle(HitReaction& reaction);
     void ApplyJuggleWeight(const Hit& hit);
     void ChangeStateOnHit(const HitReaction& reaction);
-    void LaunchIntoTheAir(HitReaction& reaction, bool ignoreDirection);
-    void ReactOnTheGround(HitReaction& reaction, bool ignoreDirection);
+    void LaunchIntoTheAir(HitReaction& reaction);
+    void ReactOnTheGround(HitReaction& reaction);
     void PlayHitClip(const HitReaction& reaction);
     void FinishHit(const HitReaction& reaction);
 
     // Blocks and parries (ControlsScriptBlocks.cpp).
     void EnterBlockPose();
-    void PlayBlockClip(const Hit& hit, const HitBox* hitBox);
-    void PlayParryClip(const Hit& hit, const HitBox* hitBox);
-    void PlayReactionClip(BasicMoveReference clip, int32_t clipNumber, const char* missing);
-    void PushAfterBlock(const Hit& hit, ControlsScript& attacker, bool ignoreDirection, bool ignored);
+    BasicMoveReference BlockClip(const HitBox* struck) const;
+    BasicMoveReference ParryClip(const HitBox* struck) const;
+    // Plays a block or parry reaction clip (replayed), reporting a missing one; returns its name.
+    std::string PlayReactionClip(BasicMoveReference clip, int32_t clipNumber);
     void ApplyParryGauges(const std::vector<MeterAdjustment>& adjustments, ControlsScript& attacker);
 
     // Stun and stand-up (ControlsScriptStun.cpp).
@@ -364,7 +380,6 @@ private:
     void CountDownStun();
     bool IsReactionPlaying(BasicMoveReference reaction) const;
     StandUpChoice ChooseStandUp();
-    StandUpChoice OfferStandUp(StandUpChoice choice, BasicMoveReference standUp, const SubKnockdownOptions* options);
     void PlayStandUp(BasicMoveReference standUp, const SubKnockdownOptions& options);
     void ApplyQuickAndDelayedStand(const SubKnockdownOptions& options);
     void AnnounceComboAfterExecution();

@@ -11,16 +11,6 @@ namespace Ovak3D {
 
 using FPLibrary::FPMath;
 
-namespace {
-
-// The fighter whose combo a hit counts on: an assist's hits count on its owner's combo.
-const ControlsScript& ComboOwner(const ControlsScript& fighter)
-{
-    return fighter.isAssist && fighter._owner ? *fighter._owner : fighter;
-}
-
-} // namespace
-
 bool ControlsScript::DamageMe(Fix64 damage, bool doesntKill)
 {
     if (doesntKill && damage >= lifeInfo.currentValue)
@@ -119,7 +109,7 @@ Fix64 ControlsScript::DamageOf(const MeterAdjustment& adjustment, ControlsScript
     if (!isHit)
         return damage;
     if (adjustment.damageScaling)
-        damage -= damage * ComboOwner(target).comboHits *
+        damage -= damage * target.leader().comboHits *
                   StunRules::DamageScalingStep(Ovak::config->comboOptions.damageDeterioration);
     return FPMath::Max(damage, adjustment.minDamage);
 }

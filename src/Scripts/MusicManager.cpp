@@ -69,8 +69,9 @@ Platform::Routine MusicManager::CrossFade(std::shared_ptr<AudioClip> clip)
     audioSource->clip = clip;
     audioSource->Play();
     while (audioSource->volume < musicVolume) {
-        audioSource->volume = std::min(
-            musicVolume, audioSource->volume + musicVolume * static_cast<float>(Platform::Time::deltaTime()) / fadeTime);
+        audioSource->volume =
+            std::min(musicVolume,
+                     audioSource->volume + musicVolume * static_cast<float>(Platform::Time::deltaTime()) / fadeTime);
         co_await Platform::NextFrame();
     }
     audioSource->volume = musicVolume;

@@ -13,6 +13,7 @@
 #include "Platform/Feedback/FeedbackPlayer.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneComponents.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Storage/StoredSettings.h"
@@ -33,6 +34,10 @@ protected:
     void ReopenSettings();
     // A copy of one of the game's templates (below assets/), under a fresh canvas of 1280 x 720.
     static Platform::SceneObject& FromTemplate(const std::string& path);
+    // Scenes come from a small build list of four empty scenes: Splash, Startup, Main (build index 2), Other.
+    static void UseTestScenes();
+    // The active scene's name.
+    static std::string ActiveScene();
     // Runs `frames` frames of the virtual clock (1/60 s each).
     static void Frames(int frames);
 
@@ -91,6 +96,19 @@ inline Platform::SceneObject& GameFixture::FromTemplate(const std::string& path)
     canvasObject.rectTransform()->sizeDelta = {1280, 720};
     auto tmpl = Platform::AssetDatabase::Main().Load<Platform::Template>(path);
     return Platform::Instantiate(*tmpl, &canvasObject.transform());
+}
+
+inline void GameFixture::UseTestScenes()
+{
+    Platform::AssetDatabase::Main().SetRoot(std::string(VELLMOR_SOURCE_DIR) + "/tests/Scenes/Startup/data");
+    Platform::SceneManager::SetBuildList("scenes/build.json");
+    Platform::SceneManager::LoadSceneNow("Other");
+}
+
+inline std::string GameFixture::ActiveScene()
+{
+    Platform::Scene* scene = Platform::SceneManager::GetActiveScene();
+    return scene ? scene->name() : std::string();
 }
 
 inline void GameFixture::Frames(int frames)

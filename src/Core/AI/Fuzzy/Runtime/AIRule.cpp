@@ -319,6 +319,73 @@ const char* AIReaction::BasicOutput(AIReactionType value)
     return nullptr;
 }
 
+std::span<const char* const> AIReaction::AllOutputs()
+{
+    static constexpr const char* outputs[] = {
+        Crouch,
+        CrouchBlock,
+        Idle,
+        JumpBackward,
+        JumpBlock,
+        JumpForward,
+        JumpStraight,
+        MoveForward,
+        MoveBackward,
+        StandBlock,
+        PlayMove_AttackType_AntiAir,
+        PlayMove_AttackType_BackLauncher,
+        PlayMove_AttackType_Dive,
+        PlayMove_AttackType_ForwardLauncher,
+        PlayMove_AttackType_Neutral,
+        PlayMove_AttackType_NormalAttack,
+        PlayMove_AttackType_Projectile,
+        PlayMove_Damage_VeryWeak,
+        PlayMove_Damage_Weak,
+        PlayMove_Damage_Medium,
+        PlayMove_Damage_Strong,
+        PlayMove_Damage_VeryStrong,
+        PlayMove_HitType_HighKnockdown,
+        PlayMove_HitType_HighLow,
+        PlayMove_HitType_KnockBack,
+        PlayMove_HitType_Launcher,
+        PlayMove_HitType_Low,
+        PlayMove_HitType_MidKnockdown,
+        PlayMove_HitType_Overhead,
+        PlayMove_HitType_Sweep,
+        PlayMove_StartupSpeed_VeryFast,
+        PlayMove_StartupSpeed_Fast,
+        PlayMove_StartupSpeed_Normal,
+        PlayMove_StartupSpeed_Slow,
+        PlayMove_StartupSpeed_VerySlow,
+        PlayMove_RecoverySpeed_VeryFast,
+        PlayMove_RecoverySpeed_Fast,
+        PlayMove_RecoverySpeed_Normal,
+        PlayMove_RecoverySpeed_Slow,
+        PlayMove_RecoverySpeed_VerySlow,
+        PlayMove_HitConfirmType_Hit,
+        PlayMove_HitConfirmType_Throw,
+        PlayMove_GaugeUsage_All,
+        PlayMove_GaugeUsage_Half,
+        PlayMove_GaugeUsage_None,
+        PlayMove_GaugeUsage_Quarter,
+        PlayMove_GaugeUsage_ThreeQuarters,
+        PlayMove_PreferableDistance_VeryClose,
+        PlayMove_PreferableDistance_Close,
+        PlayMove_PreferableDistance_Mid,
+        PlayMove_PreferableDistance_Far,
+        PlayMove_PreferableDistance_VeryFar,
+        PlayMove_RandomAttack,
+        ChangeBehaviour_Aggressive,
+        ChangeBehaviour_Any,
+        ChangeBehaviour_Balanced,
+        ChangeBehaviour_Defensive,
+        ChangeBehaviour_VeryAggressive,
+        ChangeBehaviour_VeryDefensive,
+    };
+    static_assert(std::size(outputs) == 59);
+    return outputs;
+}
+
 std::vector<std::string> AIReaction::ToStrings() const
 {
     const std::string suffix = std::string(AIRule::Rule_IS) + Name(desirability);

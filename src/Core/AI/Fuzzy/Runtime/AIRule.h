@@ -5,6 +5,7 @@
 // characters) and output variables (one per possible reaction), whose names are the statics below.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,8 @@ struct AIReaction
     static const char* DistanceOutput(CharacterDistance value);
     static const char* DamageOutput(AIDamage value);
     static const char* BehaviourOutput(AIBehavior value);
+    // Every output name, in the order the inference system declares them (59).
+    static std::span<const char* const> AllOutputs();
     // The output of a basic reaction (`Idle` … `JumpBlock`), or null for `PlayMove` and `ChangeBehavior`.
     static const char* BasicOutput(AIReactionType value);
 

@@ -69,8 +69,8 @@ public:
     std::optional<glm::vec3> previousPositionSelf, previousPositionOpponent; // at the previous decision
     std::optional<Outputs> aiOutput;                                         // latest desirabilities by output name
     std::unique_ptr<InferenceSystemThread> inferenceEngine;                  // null: plays as RandomAI
-    const Frame noButtonsPressed{}; // the empty frame
-    std::vector<MovementInfo> movements; // candidates of the current choice
+    const Frame noButtonsPressed{};                                          // the empty frame
+    std::vector<MovementInfo> movements;                                     // candidates of the current choice
 
     const Platform::Fuzzy::Variable* gaugeVar = nullptr;
     const Platform::Fuzzy::FuzzySet *gaugeNoneFuzzySet = nullptr, *gaugeQuarterFuzzySet = nullptr,

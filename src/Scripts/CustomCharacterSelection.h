@@ -13,6 +13,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "Core/Manager/FinisherButton.h"
 #include "Platform/Scene/Object.h"
 
 namespace Platform {
@@ -36,12 +37,12 @@ public:
     static void Describe(Reflect::Fields<DummyCharacters>& f);
 };
 
-class CustomCharacterSelection : public Platform::Component
+class CustomCharacterSelection : public Platform::Component, public Ovak3D::FinisherButton
 {
     VELLMOR_COMPONENT(CustomCharacterSelection)
 public:
     // The name by which screens and the match flow find the companion's object.
-    static constexpr std::string_view ObjectName = "Charactersref";
+    static constexpr std::string_view ObjectName = objectName;
 
     // Preview characters of the left side (player 1) and of the right side (player 2), one per slot.
     std::vector<Platform::Ref<Platform::SceneObject>> leftplayers;
@@ -79,7 +80,7 @@ public:
     // starts, the banner moves to the bottom and the stage's "gameplay_started" is logged.
     void disablescene();
     // Shows every battle button named "FinisherButton" and hides every other one, hidden ones included.
-    void enablefinisherButton();
+    void enablefinisherButton() override;
     // The reverse: hides "FinisherButton" and "Usless" buttons and shows every other one.
     void disablefinisherButton();
 

@@ -23,7 +23,7 @@ protected:
     // A companion whose sale records carry these character ids, in slot order.
     CustomCharacterSelection& MakeCompanion(const std::vector<int32_t>& ids)
     {
-        auto& object = SceneObject::Create(std::string(CustomCharacterSelection::ObjectName));
+        auto& object = SceneObject::Create(std::string(CustomCharacterSelection::objectName));
         auto& companion = object.AddComponent<CustomCharacterSelection>();
         for (int32_t id : ids) {
             auto& preview = SceneObject::Create("Preview" + std::to_string(id), &object.transform());
@@ -70,7 +70,10 @@ TEST_F(CompanionTest, TheFinisherSwitchShowsOnlyTheFinisherButtonHiddenOnesInclu
     SceneObject& useless = button("Usless", true);
     SceneObject& kick = button("Kick", false);
 
-    companion.enablefinisherButton();
+    // As the match flow reaches it when the finisher window opens.
+    auto* matchHook = dynamic_cast<Ovak3D::FinisherButton*>(Ovak3D::FinisherButton::Find());
+    ASSERT_EQ(matchHook, &companion);
+    matchHook->enablefinisherButton();
     EXPECT_EQ(companion.moveButtons.size(), 4u);
     EXPECT_TRUE(finisher.activeSelf());
     EXPECT_FALSE(punch.activeSelf() || useless.activeSelf() || kick.activeSelf());

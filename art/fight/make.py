@@ -240,7 +240,10 @@ class Fighter:
 
     def conditions(self, row):
         state = row["state"]
-        if state == "Stand":
+        sequence = row.get("sequence") or []
+        if state == "Stand" and sequence and "Down" in sequence[-1]:
+            states = [{"possibleState": "Stand"}, {"possibleState": "Crouch"}]  # the motion ends crouched
+        elif state == "Stand":
             states = [{"possibleState": "Stand"}]
         elif state == "Crouch":
             states = [{"possibleState": "Crouch"}]
@@ -253,15 +256,22 @@ class Fighter:
         return out
 
     def simulated(self, row):
-        """The frames of input that perform the move from neutral: each sequence step held for two frames."""
+        """The frames of input that perform the move from neutral: each sequence step held for two frames (a step
+        that repeats the one before is let go of between them), crouching moves with down held throughout."""
         frames = []
-        for step in row.get("sequence") or []:
-            if row.get("charge") and step == row["sequence"][0]:
+        sequence = row.get("sequence") or []
+        for i, step in enumerate(sequence):
+            if i and sequence[i - 1] == step:
+                frames.append([])
+            if row.get("charge") and i == 0:
                 frames += [[step]] * (frame(row["charge"]) + 6)
             else:
                 frames += [[step], [step]]
+        held = ["Down"] if row["state"] == "Crouch" else []
         if row.get("buttons"):
-            last = [row["sequence"][-1]] if row.get("sequence") else []
+            last = [sequence[-1]] if sequence else held
+            if held:
+                frames += [held, held]
             frames.append(last + row["buttons"])
         return frames
 
@@ -479,7 +489,7 @@ class Fighter:
         return {"_moveForwardSpeed": forward, "_moveBackSpeed": back, "_jumpForce": jump, "_minJumpForce": jump,
                 "_jumpDistance": distance, "_jumpBackDistance": back_distance, "_weight": self.info["weight"],
                 "_friction": 30, "possibleAirMoves": 1, "jumpDelay": 4, "landingDelay": 5,
-                "_groundCollisionMass": 2}
+                "_groundCollisionMass": 1.0}
 
     def stances(self):
         return ["Stance1"] + (["Stance2"] if any(r.get("stance_only") for r in self.rows.values()) else [])

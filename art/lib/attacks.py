@@ -64,15 +64,17 @@ def punch(s, skeleton, row, side="R", aim=(0.14, -1.0, 0.0), base=None, turn=22,
     round, the lead foot steps in."""
     base = base or moves.stance(s)
     lead, rear = base.get("feet", {}).get("L"), base.get("feet", {}).get("R")
-    sign = 1 if side == "R" else -1  # a rear-hand blow turns the hips to the fighter's left... as the yaw goes -
+    # A rear-hand (right) blow turns the trunk to the fighter's left (+ yaw), bringing the right shoulder through;
+    # a lead-hand blow turns it further right. The head turns back against the trunk, eyes on the opponent.
+    sign = 1 if side == "R" else -1
     guard = _arms(skeleton, base)
     coil = with_changes(base, hips=(base["hips"][0], base["hips"][1] + 0.08, base["hips"][2] - dip),
-                        Hips=(0, sign * turn * 0.4, 0), Chest=(0, sign * turn * 0.5, 0), Head=(-2, 0, 0))
+                        Hips=(0, -sign * turn * 0.3, 0), Chest=(0, -sign * turn * 0.4, 0), Head=(-2, 0, 0))
     coil = _arms(skeleton, coil)
-    hit = with_changes(base, hips=(base["hips"][0], base["hips"][1] - 0.2, base["hips"][2] - dip),
-                       Hips=(lean * 0.5, -sign * turn, 0), Spine=(lean, -sign * turn * 0.3, 0),
-                       Chest=(lean * 0.5, -sign * turn * 0.8, 0), Neck=(0, sign * turn * 0.5, 0),
-                       Head=(2, sign * turn * 0.6, 0))
+    hit = with_changes(base, hips=(base["hips"][0], base["hips"][1] - 0.25 - step * 0.5, base["hips"][2] - dip),
+                       Hips=(lean * 0.5, sign * turn, 0), Spine=(lean, sign * turn * 0.3, 0),
+                       Chest=(lean * 0.5, sign * turn * 0.8, 0), Neck=(0, -sign * turn * 0.5, 0),
+                       Head=(2, -sign * turn * 0.6, 0))
     if lead and rear and step:
         hit["feet"]["L"] = (lead[0], lead[1] - step, 0, lead[3], 0)
         hit["feet"]["R"] = (rear[0], rear[1], 0, rear[3] - 8, 30 if side == "R" else 16)

@@ -7,6 +7,7 @@
 #include "Platform/Animation/ModelInstance.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Effects/ParticleSystemRenderer.h"
 #include "Platform/Feedback/FeedbackPlayer.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/SceneComponents.h"
@@ -27,6 +28,7 @@ void RegisterTypes()
     GameLayer::RegisterComponents();
     Ovak3D::RegisterCoreTypes();
     Platform::RegisterAnimationComponents();
+    Platform::RegisterEffectComponents();
     Devices::RegisterTextureLoaders(assets);
     Devices::RegisterAudioLoader(assets);
 }

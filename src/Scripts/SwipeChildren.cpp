@@ -54,9 +54,10 @@ void StageInfo::Describe(Reflect::Fields<StageInfo>& f)
 void SwipeChildren::Start()
 {
     for (Platform::Transform* child : transform().Children()) {
+        const std::string& name = child->gameObject().name;
         auto* rect = dynamic_cast<Platform::RectTransform*>(child);
         if (!rect) {
-            Log::Error("{}", "Child is missing RectTransform component: " + child->gameObject().name);
+            Log::Error("{}", "Child is missing RectTransform component: " + name);
             continue;
         }
         children.emplace_back(rect);

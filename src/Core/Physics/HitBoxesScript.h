@@ -111,6 +111,7 @@ public:
     static void Describe(Reflect::Fields<HitBoxesScript>& f);
 
 private:
+    friend class FluxStateTracker; // stores and restores which boxes are in use
     // hitBoxes holds boxes generated from customHitBoxes, not the fighter's own.
     bool customBoxesInUse = false;
 

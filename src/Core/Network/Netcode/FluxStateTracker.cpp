@@ -1,0 +1,267 @@
+// Capture and restore of the whole fight: hub statics, delayed actions, spawned objects, the match, the camera
+// and the random generator; the characters are FluxStateTrackerCharacter.cpp, moves and meters
+// FluxStateTrackerMoves.cpp.
+#include "Core/Network/Netcode/FluxStateTracker.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Core/Camera/CameraScript.h"
+#include "Core/FPLibrary/FPRandom.h"
+#include "Core/Manager/InstantiatedGameObject.h"
+#include "Core/Manager/MatchManager.h"
+#include "Core/Manager/Ovak.h"
+#include "Core/Network/Netcode/FluxGameHistory.h"
+#include "Core/Network/Netcode/FluxStateCopy.h"
+#include "Core/Network/Netcode/MrFusion.h"
+#include "Core/Network/Netcode/RecordVar.h"
+#include "Platform/Render/Components.h"
+
+namespace Ovak3D {
+
+namespace {
+
+// The hub statics that the record keeps.
+template <class Record, class Copy>
+void StaticFields(Record& g, Copy copy)
+{
+    copy(g.freeCamera, Ovak::freeCamera);
+    copy(g.freezePhysics, Ovak::freezePhysics);
+    copy(g.newRoundCasted, Ovak::newRoundCasted);
+    copy(g.normalizedCam, Ovak::normalizedCam);
+    copy(g.pauseTimer, Ovak::pauseTimer);
+    copy(g.timer, Ovak::timer);
+    copy(g.timeScale, Ovak::timeScale);
+    copy(g.intTimer, Ovak::intTimer);
+    copy(g.gameRunning, Ovak::gameRunning);
+    copy(g.p1ControlsScript, Ovak::p1ControlsScript);
+    copy(g.p2ControlsScript, Ovak::p2ControlsScript);
+}
+
+void SaveRandom(RandomState& r)
+{
+    const FPLibrary::FPRandom* random = FPLibrary::FPRandom::instance.get();
+    if (!random)
+        return;
+    r.mt = SharedList<uint32_t>::Fresh(FPLibrary::FPRandom::N);
+    std::copy(std::begin(random->mt), std::end(random->mt), r.mt.begin());
+    r.mti = random->mti;
+}
+
+void LoadRandom(const RandomState& r)
+{
+    FPLibrary::FPRandom* random = FPLibrary::FPRandom::instance.get();
+    if (!random || r.mt.size() != size_t(FPLibrary::FPRandom::N))
+        return;
+    std::copy(r.mt.begin(), r.mt.end(), std::begin(random->mt));
+    random->mti = r.mti;
+}
+
+void SaveDelayedActions(GlobalState& g)
+{
+    g.delayedActions = SharedList<DelayedAction>::Fresh();
+    g.delayedActions.reserve(Ovak::delayedSynchronizedActions.size());
+    for (const DelayedAction& d : Ovak::delayedSynchronizedActions)
+        g.delayedActions.push_back(DelayedAction(d.action, d.steps));
+}
+
+void LoadDelayedActions(const GlobalState& g)
+{
+    std::vector<DelayedAction> actions;
+    actions.reserve(g.delayedActions.size());
+    for (const DelayedAction& d : g.delayedActions)
+        actions.emplace_back(d.action, d.steps); // a new identity is given when the countdown next meets it
+    Ovak::delayedSynchronizedActions = std::move(actions);
+}
+
+void SaveSpawnedObjects(GlobalState& g, int64_t frame)
+{
+    g.instantiatedObjects = SharedList<InstantiatedGameObjectState>::Fresh();
+    g.instantiatedObjects.reserve(Ovak::instantiatedObjects.size());
+    for (const auto& record : Ovak::instantiatedObjects) {
+        if (!record || !record->gameObject)
+            continue;
+        InstantiatedGameObjectState s;
+        s.id = record->id;
+        s.gameObject = record->gameObject;
+        s.mrFusion = record->mrFusion;
+        s.creationFrame = record->creationFrame;
+        s.hasDestructionFrame = record->destructionFrame.has_value();
+        s.destructionFrame = record->destructionFrame.value_or(0);
+        Platform::Transform& t = record->gameObject->transform();
+        s.transformState.localScale = t.localScale;
+        s.transformState.position = t.position();
+        s.transformState.rotation = t.rotation();
+        s.transformState.active = record->gameObject->activeSelf();
+        g.instantiatedObjects.push_back(std::move(s));
+        if (record->mrFusion)
+            record->mrFusion->SaveState(frame);
+    }
+}
+
+const InstantiatedGameObjectState* StoredWithId(const GlobalState& g, const std::string& id)
+{
+    for (const InstantiatedGameObjectState& s : g.instantiatedObjects)
+        if (s.id == id && s.gameObject)
+            return &s;
+    return nullptr;
+}
+
+void LoadSpawnedObjects(const GlobalState& g)
+{
+    for (const InstantiatedGameObjectState& s : g.instantiatedObjects) {
+        const auto live = std::find_if(Ovak::instantiatedObjects.begin(), Ovak::instantiatedObjects.end(),
+                                       [&](const auto& r) { return r && r->gameObject && r->id == s.id; });
+        if (live == Ovak::instantiatedObjects.end() || !s.gameObject)
+            continue;
+        InstantiatedGameObject& record = **live;
+        record.creationFrame = s.creationFrame;
+        record.destructionFrame = s.hasDestructionFrame ? std::optional<int64_t>(s.destructionFrame) : std::nullopt;
+        Platform::Transform& t = record.gameObject->transform();
+        t.localScale = s.transformState.localScale;
+        t.SetPosition(s.transformState.position);
+        t.SetRotation(s.transformState.rotation);
+        record.gameObject->SetActive(s.transformState.active);
+        if (record.mrFusion)
+            record.mrFusion->LoadState(Ovak::currentFrame);
+    }
+    // Objects spawned after the stored frame: retired for good (the match step shows none of frame 0 to 0).
+    for (const auto& record : Ovak::instantiatedObjects) {
+        if (!record || !record->gameObject || StoredWithId(g, record->id))
+            continue;
+        record->creationFrame = 0;
+        record->destructionFrame = 0;
+        record->gameObject->SetActive(false);
+    }
+}
+
+template <class Record, class Live, class Copy>
+void MatchFields(Record& g, Live& match, Copy copy)
+{
+    copy(g.matchState, match.matchState);
+    copy(g.currentRound, match.currentRound);
+    copy(g.lockInputs, match.lockInputs);
+    copy(g.lockMovements, match.lockMovements);
+    copy(g.finisherPlayed, match.finisherPlayed);
+    copy(g.endRoundLockPreventionCounter, match.endRoundLockPreventionCounter);
+    copy(g.loser, match.loser);
+}
+
+template <class Record, class Live, class Copy>
+void FightCameraFields(Record& c, Live& fight, Copy copy)
+{
+    copy(c.cinematicFreeze, fight.cinematicFreeze);
+    copy(c.currentLookAtPosition, fight.currentLookAtPosition);
+    copy(c.freeCameraSpeed, fight.freeCameraSpeed);
+    copy(c.lastOwner, fight.currentOwner);
+    copy(c.killCamMove, fight.killCamMove);
+    copy(c.movementSpeed, fight.movementSpeed);
+    copy(c.rotationSpeed, fight.rotationSpeed);
+    copy(c.defaultDistance, fight.defaultDistance);
+    copy(c.standardGroundHeight, fight.standardGroundHeight);
+    copy(c.targetPosition, fight.targetPosition);
+    copy(c.targetRotation, fight.targetRotation);
+    copy(c.targetFieldOfView, fight.targetFieldOfView);
+}
+
+void SaveCamera(CameraState& c)
+{
+    if (Platform::Camera* camera = Platform::Camera::main()) {
+        c.enabled = camera->enabled();
+        c.fieldOfView = camera->fieldOfView;
+        Platform::Transform& t = camera->transform();
+        c.localPosition = t.localPosition;
+        c.localRotation = t.localRotation;
+        c.position = t.position();
+        c.rotation = t.rotation();
+    }
+    const CameraScript* fight = Ovak::CameraScript.Get();
+    c.cameraScript = fight != nullptr;
+    if (!fight)
+        return;
+    FightCameraFields(c, *fight, StateCopy::Save);
+}
+
+void LoadCamera(const CameraState& c)
+{
+    if (Platform::Camera* camera = Platform::Camera::main()) {
+        camera->SetEnabled(c.enabled);
+        camera->fieldOfView = c.fieldOfView;
+        Platform::Transform& t = camera->transform();
+        // The local values are exact; the world values they give are those that were stored.
+        t.localPosition = c.localPosition;
+        t.localRotation = c.localRotation;
+    }
+    if (c.cameraScript && !Ovak::CameraScript && Ovak::GameEngine)
+        Ovak::CameraScript = &Ovak::GameEngine->AddComponent<CameraScript>();
+    CameraScript* fight = Ovak::CameraScript.Get();
+    if (!fight)
+        return;
+    if (!c.cameraScript) {
+        Platform::Destroy(fight);
+        Ovak::CameraScript = nullptr;
+        return;
+    }
+    FightCameraFields(c, *fight, StateCopy::Load);
+}
+
+} // namespace
+
+FluxStates FluxStateTracker::SaveGameState(int64_t frame, bool saveTrackers)
+{
+    FluxStates state;
+    state.NetworkFrame = frame;
+    StaticFields(state.global, StateCopy::Save);
+    SaveRandom(state.global.random);
+    SaveDelayedActions(state.global);
+    SaveSpawnedObjects(state.global, frame);
+    if (const MatchManager* match = Ovak::MatchManager.Get())
+        MatchFields(state.global, *match, StateCopy::Save);
+    SaveCamera(state.camera);
+    const std::vector<ControlsScript*> controllers = Ovak::GetAllControlsScripts();
+    state.allCharacterStates = SharedList<CharacterState>::Fresh(controllers.size());
+    for (size_t i = 0; i < controllers.size(); ++i)
+        state.allCharacterStates[i] = SaveCharacterState(controllers[i]);
+    if (saveTrackers && Ovak::OvakInstance) {
+        auto tracker = std::make_shared<OvakNetcode::Tracker>();
+        OvakNetcode::RecordVar::SaveStateTrackers(Ovak::OvakInstance.Get(), *tracker, true);
+        state.tracker = std::move(tracker);
+    }
+    return state;
+}
+
+FluxGameHistory& FluxStateTracker::LoadGameState(FluxGameHistory& history, int64_t frame)
+{
+    const FluxStates* state = history.FindState(frame);
+    if (!state)
+        throw FPLibrary::ArgumentOutOfRangeError("frame",
+                                                 fmt::format("The frame value should be between {0} and {1}.",
+                                                             history.FirstStoredFrame, history.LastStoredFrame()));
+    LoadGameState(*state);
+    return history;
+}
+
+void FluxStateTracker::LoadGameState(const FluxStates& state)
+{
+    LoadGameState(state, Ovak::config && Ovak::config->networkOptions.ovakTrackers);
+}
+
+void FluxStateTracker::LoadGameState(const FluxStates& state, bool loadTrackers)
+{
+    Ovak::currentFrame = state.NetworkFrame;
+    StaticFields(state.global, StateCopy::Load);
+    LoadRandom(state.global.random);
+    LoadDelayedActions(state.global);
+    LoadSpawnedObjects(state.global);
+    if (MatchManager* match = Ovak::MatchManager.Get())
+        MatchFields(state.global, *match, StateCopy::Load);
+    LoadCamera(state.camera);
+    const std::vector<ControlsScript*> controllers = Ovak::GetAllControlsScripts();
+    for (size_t i = 0; i < state.allCharacterStates.size() && i < controllers.size(); ++i)
+        LoadCharacterState(state.allCharacterStates[i], controllers[i]);
+    if (loadTrackers && state.tracker && Ovak::OvakInstance)
+        OvakNetcode::RecordVar::LoadStateTrackers(Ovak::OvakInstance.Get(), *state.tracker);
+}
+
+} // namespace Ovak3D

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Core/Definitions/Move/MoveInfo.h"
+
 namespace Ovak3D {
 
 namespace {
@@ -27,10 +29,21 @@ std::optional<std::string> Walk(const void* a, const void* b, const Reflect::Typ
         if (type.getString(a) != type.getString(b))
             return path;
         return std::nullopt;
-    case Kind::Asset:
-        if (type.getShared(a) != type.getShared(b))
+    case Kind::Asset: {
+        const std::shared_ptr<void> x = type.getShared(a), y = type.getShared(b);
+        if (x == y)
+            return std::nullopt;
+        if (!x || !y)
             return path;
-        return std::nullopt;
+        // Moves are played from private instances that a re-simulation makes anew: an instance is told by the
+        // move it copies (its run-time fields are stored beside it). Anything else is compared by content.
+        if (type.element == &Reflect::TypeOf<MoveInfo>()) {
+            if (static_cast<const MoveInfo*>(x.get())->guid != static_cast<const MoveInfo*>(y.get())->guid)
+                return path;
+            return std::nullopt;
+        }
+        return Walk(x.get(), y.get(), *type.element, path);
+    }
     case Kind::ObjectRef:
         if (type.getObject(a) != type.getObject(b))
             return path;

@@ -1,7 +1,8 @@
 #pragma once
 // Compares two stored game states field by field through their field tables and names the first field that
-// differs ("allCharacterStates[1].physics.activeForces.x"). Numbers compare bit for bit, references by the object
-// they name. Used to prove that a restored and re-simulated frame is the frame it was the first time.
+// differs ("allCharacterStates[1].physics.activeForces.x"). Numbers compare bit for bit, scene references by the
+// object they name, move instances by the move they copy and other definitions by their content. Used to prove that a
+// restored and re-simulated frame is the frame it was the first time.
 #include <optional>
 #include <string>
 

@@ -189,7 +189,7 @@ MeterStatusState FluxStateTracker::CopyMeterStatusModifier(const MeterStatus& st
                   status.totalFlow.ToString(), status.flowDuration.ToString(), status.secondsPlayed.ToString());
     MeterStatusState s;
     StatusFields(s, status, StateCopy::Save);
-    s.castMoveOnCompletion = std::make_shared<MoveState>(CopyMove(status.castMoveOnCompletion));
+    s.castMoveOnCompletion = CopyMove(status.castMoveOnCompletion);
     return s;
 }
 
@@ -197,8 +197,7 @@ MeterStatus FluxStateTracker::CopyMeterStatusModifier(const MeterStatusState& s)
 {
     MeterStatus status;
     StatusFields(s, status, StateCopy::Load);
-    if (s.castMoveOnCompletion)
-        CopyMove(status.castMoveOnCompletion, *s.castMoveOnCompletion);
+    CopyMove(status.castMoveOnCompletion, s.castMoveOnCompletion);
     return status;
 }
 

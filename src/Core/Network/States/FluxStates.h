@@ -177,42 +177,6 @@ struct CameraState : OvakNetcode::OvakInterface
     static void Describe(Reflect::Fields<CameraState>& f);
 };
 
-struct MoveState;
-
-struct MeterStatusState : OvakNetcode::OvakInterface
-{
-    MeterFlowDirection meterFlowDirection = MeterFlowDirection::None;
-    Fix64 actionDelay;
-    Fix64 totalFlow;
-    Fix64 flowDuration;
-    bool inhibitUpdate = false;
-    bool stack = false;
-    std::shared_ptr<MoveState> castMoveOnCompletion; // a move state; shared like a list
-    bool castStanceOnCompletion = false;
-    CombatStances newStanceOnCompletion = CombatStances::Stance1;
-    Fix64 secondsPlayed;
-    Fix64 flowTimer;
-    bool completed = false;
-    static void Describe(Reflect::Fields<MeterStatusState>& f);
-};
-
-struct MeterState : OvakNetcode::OvakInterface
-{
-    Fix64 maxValue;
-    Fix64 maxPercentage;
-    Fix64 minPercentage;
-    MeterStates meterState = MeterStates::Normal;
-    Fix64 actionDelay;
-    Fix64 flowSpeed;
-    GaugeId gaugeId = GaugeId::Gauge1; // gauges only
-    std::string description;           // gauges only
-    bool visible = false;              // gauges only
-    SharedList<MeterStatusState> meterStatusStates;
-    Fix64 secondsPlayed;
-    Fix64 currentValue;
-    static void Describe(Reflect::Fields<MeterState>& f);
-};
-
 struct HitState : OvakNetcode::OvakInterface
 {
     SharedList<Platform::Ref<ControlsScript>> impactList;
@@ -263,6 +227,40 @@ struct MoveState : OvakNetcode::OvakInterface
     FPVector blockableAreaPosition;        // the move's own blockable area
     FPVector blockableAreaPrevPosition;
     static void Describe(Reflect::Fields<MoveState>& f);
+};
+
+struct MeterStatusState : OvakNetcode::OvakInterface
+{
+    MeterFlowDirection meterFlowDirection = MeterFlowDirection::None;
+    Fix64 actionDelay;
+    Fix64 totalFlow;
+    Fix64 flowDuration;
+    bool inhibitUpdate = false;
+    bool stack = false;
+    MoveState castMoveOnCompletion;
+    bool castStanceOnCompletion = false;
+    CombatStances newStanceOnCompletion = CombatStances::Stance1;
+    Fix64 secondsPlayed;
+    Fix64 flowTimer;
+    bool completed = false;
+    static void Describe(Reflect::Fields<MeterStatusState>& f);
+};
+
+struct MeterState : OvakNetcode::OvakInterface
+{
+    Fix64 maxValue;
+    Fix64 maxPercentage;
+    Fix64 minPercentage;
+    MeterStates meterState = MeterStates::Normal;
+    Fix64 actionDelay;
+    Fix64 flowSpeed;
+    GaugeId gaugeId = GaugeId::Gauge1; // gauges only
+    std::string description;           // gauges only
+    bool visible = false;              // gauges only
+    SharedList<MeterStatusState> meterStatusStates;
+    Fix64 secondsPlayed;
+    Fix64 currentValue;
+    static void Describe(Reflect::Fields<MeterState>& f);
 };
 
 struct PullInState : OvakNetcode::OvakInterface

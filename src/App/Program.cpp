@@ -17,6 +17,7 @@
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Reflect/Json.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/Time.h"
@@ -158,8 +159,10 @@ int RunProgram(const Options& options)
     }
 
     Platform::StoredSettings::Open(options.profileFolder);
+    Platform::Renderer::active = renderer.get();
     FrameWiring wiring(*window, *renderer, options.headless);
     if (!wiring.Start()) {
+        Platform::Renderer::active = nullptr;
         Platform::AssetDatabase::Main().Release();
         return ExitBadInput;
     }
@@ -205,6 +208,7 @@ int RunProgram(const Options& options)
     Platform::Application::NotifyQuitting();
     wiring.Stop();
     Platform::Engine::Reset();
+    Platform::Renderer::active = nullptr;
     // Released here, while the field tables that the release walks still exist (statics die in any order).
     Platform::AssetDatabase::Main().Release();
     // A scene that could not start has said so already; the script's verdict matters only for a run that ran.

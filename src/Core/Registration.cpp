@@ -13,6 +13,7 @@
 #include "Core/Input/OvakController.h"
 #include "Core/Input/RewiredInputController.h"
 #include "Core/Input/TouchController.h"
+#include "Core/Manager/ChallengeMode.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Manager/UIManager.h"
@@ -50,7 +51,7 @@ void RegisterComputerOpponents()
 
 void RegisterCoreTypes()
 {
-    Register<Ovak, UIManager, MatchManager, OvakScreen, ReplayMode, OvakBehaviour, MrFusion>();
+    Register<Ovak, UIManager, MatchManager, ChallengeMode, OvakScreen, ReplayMode, OvakBehaviour, MrFusion>();
     Register<ControlsScript, ::PhysicsScript, MoveSetScript, HitBoxesScript, ProjectileMoveScript>();
     Register<AnimatorControl, LegacyControl, HeadLookScript, CameraScript, CameraFade>();
     Register<OvakController, InputController, InputTouchController, InputTouchControllerBridge, TouchController,

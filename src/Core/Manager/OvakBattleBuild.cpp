@@ -7,6 +7,7 @@
 #include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Input/InputTouchControllerBridge.h"
 #include "Core/Input/OvakController.h"
+#include "Core/Manager/ChallengeMode.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Network/Netcode/ReplayMode.h"
@@ -224,13 +225,12 @@ void InitCharacters()
     }
 }
 
-// The overlay lives under the battle root, so a new battle never finds the last one's.
 void CreateChallengeOverlay()
 {
-    if (Ovak::gameMode != GameMode::ChallengeMode)
+    if (Ovak::gameMode != GameMode::ChallengeMode || Ovak::challengeMode)
         return;
     if (const auto& overlay = Config().gameGUI.challengeModeOverlay)
-        Platform::Instantiate(*overlay, BattleRoot());
+        Ovak::challengeMode = Platform::Instantiate(*overlay, BattleRoot()).GetComponent<Ovak3D::ChallengeMode>();
 }
 
 void ApplyTrainingMeters(Ovak::ControlsScript* c1, Ovak::ControlsScript* c2)

@@ -9,6 +9,7 @@
 #include "Core/Definitions/MoveSet/MoveSetInfo.h"
 #include "Core/Manager/OvakBattle.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Render/Renderer.h"
 #include "Platform/Scene/Template.h"
 
 namespace {
@@ -86,6 +87,8 @@ void Ovak::PreloadBattle(float warmTimer)
         if (c.debugOptions.preloadedObjects)
             Log::Info("Stage Preloaded");
     }
+    if (c.warmAllShaders && Platform::Renderer::active)
+        Platform::Renderer::active->WarmUp();
     memoryDump.clear();
 }
 

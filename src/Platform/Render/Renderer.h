@@ -31,6 +31,10 @@ class Renderer
 public:
     virtual ~Renderer() = default;
 
+    // The renderer that draws the program's frames, set by the program while it runs; null where nothing draws
+    // (tests, tools). The game reaches it only for whole-program work such as warming up every shader.
+    static inline Renderer* active = nullptr;
+
     // Pixels of the screen (the window's drawable area, or the headless frame).
     virtual glm::ivec2 ScreenSize() const = 0;
     virtual bool Headless() const = 0;

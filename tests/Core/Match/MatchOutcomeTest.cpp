@@ -1,0 +1,169 @@
+// Whole matches through the real frame loop: random opponents to the end in every gameplay type, and the outcomes
+// of a round (knock-out, double knock-out, time over), the finisher window and the end of the match.
+#include "Arena.h"
+
+#include "Core/Manager/FinisherButton.h"
+#include "Core/Manager/MatchManager.h"
+#include "Core/Physics/PhysicsScript.h"
+#include "Platform/Scene/Engine.h"
+
+using FPLibrary::Fix64;
+using Ovak3D::CharacterInputSource;
+using Ovak3D::ControlsScript;
+using Ovak3D::GameplayType;
+using Ovak3D::MatchState;
+
+namespace {
+
+std::vector<std::string>& Alerts()
+{
+    static std::vector<std::string> alerts;
+    return alerts;
+}
+void HearAlert(const std::string& text, ControlsScript*)
+{
+    Alerts().push_back(text);
+}
+
+// Stands in for the game layer's companion on "Charactersref".
+class FakeCompanion : public Platform::Component, public Ovak3D::FinisherButton
+{
+    VELLMOR_COMPONENT(FakeCompanion)
+public:
+    int shown = 0;
+    void enablefinisherButton() override { ++shown; }
+    static void Describe(Reflect::Fields<FakeCompanion>& f) { f.Base<Platform::Component>(); }
+};
+
+class Outcome : public ArenaTest::Arena
+{
+protected:
+    void SetUp() override
+    {
+        Arena::SetUp();
+        Alerts().clear();
+        Ovak::OnNewAlert += HearAlert;
+    }
+    static Ovak3D::MatchManager& Match() { return *Ovak::MatchManager; }
+    static const Ovak3D::LanguageOptions& Texts() { return *Ovak::config->selectedLanguage; }
+    static void KnockOut(ControlsScript& cs) { cs.isDead = cs.DamageMe(cs.lifeInfo.currentValue); }
+    // Ticks until the round's number changes or the game stops.
+    void PlayToTheNextRound()
+    {
+        const int32_t round = Match().currentRound;
+        for (int i = 0; i < 600 && Match().currentRound == round && Ovak::gameRunning; ++i)
+            Platform::Engine::Tick();
+    }
+};
+
+TEST_F(Outcome, RandomOpponentsPlayAWholeMatchToItsEndInEveryGameplayType)
+{
+    for (const GameplayType type : {GameplayType::_2DFighter, GameplayType::_3DFighter, GameplayType::_3DArena}) {
+        SCOPED_TRACE(Reflect::EnumName(type));
+        auto config = VersusConfig(CharacterInputSource::RandomAI, CharacterInputSource::RandomAI);
+        config->gameplayType = type;
+        StartHub(config);
+        const int played = PlayUntilTheGameEnds(60 * 60 * 10);
+        EXPECT_FALSE(Ovak::gameRunning) << "the match ended within ten minutes of play (" << played << " frames)";
+        ASSERT_EQ(ArenaTest::LastGameEnd().count, 1);
+        ControlsScript* winner = ArenaTest::LastGameEnd().winner;
+        ASSERT_TRUE(winner);
+        EXPECT_EQ(ArenaTest::LastGameEnd().loser, winner == &P1() ? &P2() : &P1());
+        EXPECT_GE(winner->roundsWon, 2) << "best of three";
+        EXPECT_LT(ArenaTest::LastGameEnd().loser->roundsWon, 2);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Outcome, AKnockOutWinsTheRoundAndTwoWinTheMatch)
+{
+    StartFight();
+    KnockOut(P2());
+    Platform::Engine::Tick();
+    EXPECT_EQ(Match().matchState, MatchState::RoundEnd);
+    EXPECT_EQ(Alerts().back(), Texts().ko);
+    EXPECT_TRUE(Ovak::IsTimerPaused());
+    PlayToTheNextRound();
+    EXPECT_EQ(Match().currentRound, 2);
+    EXPECT_EQ(P1().roundsWon, 1);
+    EXPECT_EQ(P2().roundsWon, 0);
+    EXPECT_EQ(P2().lifeInfo.currentValue, Fix64(100)) << "life comes back for the new round";
+    EXPECT_FALSE(P2().isDead);
+
+    Ticks(80);
+    KnockOut(P2());
+    const int played = PlayUntilTheGameEnds(900);
+    EXPECT_FALSE(Ovak::gameRunning) << played;
+    EXPECT_EQ(ArenaTest::LastGameEnd().winner, &P1());
+    EXPECT_EQ(ArenaTest::LastGameEnd().loser, &P2());
+    EXPECT_EQ(P1().roundsWon, 2);
+    EXPECT_EQ(Match().matchState, MatchState::EndMatch);
+    EXPECT_TRUE(P1().outroPlayed);
+}
+
+TEST_F(Outcome, ADoubleKnockOutAndAnEvenTimeOverAreDrawsAndAnUnevenTimeOverGoesToTheHealthier)
+{
+    StartFight();
+    KnockOut(P1());
+    KnockOut(P2());
+    PlayToTheNextRound();
+    EXPECT_EQ(Match().currentRound, 2);
+    EXPECT_EQ(Alerts().back(), Texts().draw);
+    EXPECT_EQ(P1().roundsWon + P2().roundsWon, 0);
+
+    Ticks(80);
+    Ovak::SetTimer(Fix64(1) / 10);
+    PlayToTheNextRound();
+    EXPECT_EQ(Match().currentRound, 3);
+    EXPECT_EQ(Alerts().back(), Texts().draw) << "full life each: even";
+    EXPECT_EQ(P1().roundsWon + P2().roundsWon, 0);
+
+    Ticks(80);
+    P1().DamageMe(Fix64(30));
+    Ovak::SetTimer(Fix64(1) / 10);
+    PlayToTheNextRound();
+    EXPECT_EQ(Match().currentRound, 4);
+    EXPECT_EQ(P2().roundsWon, 1);
+    EXPECT_EQ(P1().roundsWon, 0);
+}
+
+TEST_F(Outcome, TheFinisherWindowHoldsTheLoserUpOnceAndEitherBlowOrTimeOutEndsTheMatch)
+{
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished off" : "timed out");
+        StartFight([](Ovak3D::GlobalInfo& c) {
+            c.roundOptions.allowFinishingMove = true;
+            c.roundOptions._dizzyTime = 2;
+        });
+        FakeCompanion& companion = Platform::SceneObject::Create(std::string(Ovak3D::FinisherButton::objectName))
+                                       .AddComponent<FakeCompanion>();
+        P1().roundsWon = 1;
+        KnockOut(P2());
+        for (int i = 0; i < 300 && Match().finisherPlayed == false; ++i)
+            Platform::Engine::Tick();
+        ASSERT_TRUE(Match().finisherPlayed);
+        EXPECT_EQ(Match().matchState, MatchState::Fight) << "the window is open: the knock-out test runs again";
+        EXPECT_EQ(P2().lifeInfo.currentValue, Fix64(1));
+        EXPECT_FALSE(P2().isDead);
+        EXPECT_GT(P2().dizzyTime, Fix64(0));
+        EXPECT_FALSE(Match().lockInputs);
+        EXPECT_EQ(companion.shown, 1);
+        EXPECT_EQ(P1().roundsWon, 2);
+        const size_t alerts = Alerts().size();
+
+        if (finished)
+            KnockOut(P2());
+        const int played = PlayUntilTheGameEnds(900);
+        EXPECT_FALSE(Ovak::gameRunning) << played;
+        EXPECT_EQ(ArenaTest::LastGameEnd().winner, &P1());
+        EXPECT_EQ(P1().roundsWon, 3) << "the window's round counts once more, as it always has";
+        EXPECT_TRUE(P2().isDead);
+        EXPECT_EQ(Alerts().size(), alerts) << "no second knock-out call";
+        EXPECT_EQ(companion.shown, 1) << "the window opens once";
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace

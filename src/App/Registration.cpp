@@ -13,6 +13,7 @@
 #include "Platform/Scene/SceneComponents.h"
 #include "Platform/Ui/Canvas.h"
 #include "Scripts/GameLayer.h"
+#include "UI_Templates/Registration.h"
 
 namespace App {
 
@@ -27,6 +28,7 @@ void RegisterTypes()
     RegisterShowcase();
     GameLayer::RegisterComponents();
     Ovak3D::RegisterCoreTypes();
+    UITemplates::RegisterComponents();
     Platform::RegisterAnimationComponents();
     Platform::RegisterEffectComponents();
     Devices::RegisterTextureLoaders(assets);

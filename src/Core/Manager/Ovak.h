@@ -388,29 +388,102 @@ public:
     static void ShowScreen(const std::shared_ptr<Platform::Template>& screen, Action nextScreenAction = {});
     // Hides and destroys `screen`; leaving a screen while no game runs ends a remaining battle.
     static void HideScreen(Ovak3D::OvakScreen* screen);
-    static void StartIntroScreen();
-    static void StartIntroScreen(float fadeTime);
-    static void _StartIntroScreen(float fadeTime);
-    static void StartMainMenuScreen();
-    static void StartMainMenuScreen(float fadeTime);
-    static void _StartMainMenuScreen(float fadeTime);
-    static void StartLoadingBattleScreen();
-    static void StartLoadingBattleScreen(float fadeTime);
-    static void _StartLoadingBattleScreen(float fadeTime);
-    static void StartCharacterSelectionScreen(float fadeTime);
-    static void StartCreditsScreen(float fadeTime);
-    static void StartStoryModeOpeningScreen(float fadeTime);
-    static void StartStoryModeContinueScreen();
-    static void StartStoryModeGameOverScreen();
-    static void _StartStoryModeCongratulationsScreen(float fadeTime);
-    static void _StartStoryModeConversationBeforeBattleScreen(const std::shared_ptr<Platform::Template>& screen,
-                                                              float fadeTime);
-    static void StartStoryModeConversationAfterBattleScreen(const std::shared_ptr<Platform::Template>& screen,
-                                                            float fadeTime);
-    static void StartChallengeModeAfterBattleScreen();
-    static void StartVersusModeAfterBattleScreen();
-    static void StartOnlineModeAfterBattleScreen();
-    static void StartCustomScreen(const std::shared_ptr<Platform::Template>& screen);
+
+    // The configuration's screen templates, unchanged.
+    using ScreenTemplate = std::shared_ptr<Platform::Template>;
+    static ScreenTemplate GetIntroScreen();
+    static ScreenTemplate GetCreditsScreen();
+    static ScreenTemplate GetCharacterSelectionScreen();
+    static ScreenTemplate GetLoadingBattleScreen();
+    static ScreenTemplate GetMainMenuScreen();
+    static ScreenTemplate GetOptionsScreen();
+    static ScreenTemplate GetStageSelectionScreen();
+    static ScreenTemplate GetStoryModeCongratulationsScreen();
+    static ScreenTemplate GetStoryModeContinueScreen();
+    static ScreenTemplate GetStoryModeGameOverScreen();
+    static ScreenTemplate GetVersusModeAfterBattleScreen();
+    static ScreenTemplate GetVersusModeScreen();
+    static ScreenTemplate GetConnectionLostScreen();
+    static ScreenTemplate GetBluetoothGameScreen();
+    static ScreenTemplate GetHostGameScreen();
+    static ScreenTemplate GetJoinGameScreen();
+    static ScreenTemplate GetNetworkGameScreen();
+    static ScreenTemplate GetBattleGUI();
+
+    // Screen changes. Start<X>() takes the configured screen fade; Start<X>(fadeTime) fades the current screen
+    // out over half of it (when it fades out) with the event system off, then _Start<X>(fadeTime / 2) hides it,
+    // shows X's template and fades that in over the other half. A missing template is logged and, for some
+    // screens, another screen is shown instead; screens of the network game need a network add-on and lead to
+    // the main menu without one.
+#define OVAK_SCREEN_CHANGE(X)                                                                                          \
+    static void Start##X();                                                                                            \
+    static void Start##X(float fadeTime);                                                                              \
+    static void _Start##X(float fadeTime);
+    OVAK_SCREEN_CHANGE(MainMenuScreen)
+    OVAK_SCREEN_CHANGE(IntroScreen)
+    OVAK_SCREEN_CHANGE(CreditsScreen)
+    OVAK_SCREEN_CHANGE(OptionsScreen)
+    OVAK_SCREEN_CHANGE(ShopScreen) // the second custom screen
+    OVAK_SCREEN_CHANGE(StageSelectionScreen)
+    // Versus mode: the configuration's character selection; any other mode: the first custom screen.
+    OVAK_SCREEN_CHANGE(CharacterSelectionScreen)
+    OVAK_SCREEN_CHANGE(VersusModeScreen)    // sets versus mode
+    OVAK_SCREEN_CHANGE(ChallengeModeScreen) // the challenge list; sets versus mode
+    // The three after-battle screens: Start<X>() changes with no fade; after a battle the overlay stands in for
+    // the current screen.
+    OVAK_SCREEN_CHANGE(VersusModeAfterBattleScreen)
+    OVAK_SCREEN_CHANGE(OnlineModeAfterBattleScreen)
+    OVAK_SCREEN_CHANGE(ChallengeModeAfterBattleScreen)
+    // Ends the previous battle first; without a template the battle starts at once.
+    OVAK_SCREEN_CHANGE(LoadingBattleScreen)
+    OVAK_SCREEN_CHANGE(StoryModeContinueScreen)
+    OVAK_SCREEN_CHANGE(StoryModeGameOverScreen)        // leaving it: the main menu
+    OVAK_SCREEN_CHANGE(StoryModeCongratulationsScreen) // leaving it: the story's ending
+    OVAK_SCREEN_CHANGE(StoryModeEndingScreen)          // the running story's ending; leaving it: the credits
+    OVAK_SCREEN_CHANGE(StoryModeOpeningScreen)         // the running story's opening; leaving it: the battle
+    OVAK_SCREEN_CHANGE(HostGameScreen)
+    OVAK_SCREEN_CHANGE(JoinGameScreen)
+    OVAK_SCREEN_CHANGE(SearchMatchScreen)
+    OVAK_SCREEN_CHANGE(RoomMatchScreen)
+    OVAK_SCREEN_CHANGE(ConnectionLostScreen)
+    OVAK_SCREEN_CHANGE(BluetoothHostGameScreen)
+    OVAK_SCREEN_CHANGE(BluetoothJoinGameScreen)
+    OVAK_SCREEN_CHANGE(NetworkConnectionScreen)
+    OVAK_SCREEN_CHANGE(NetworkOptionsScreen)
+    OVAK_SCREEN_CHANGE(BluetoothGameScreen)
+#undef OVAK_SCREEN_CHANGE
+    // A conversation of the story before a battle (leaving it: the loading screen) or after one (leaving it: the
+    // next battle); without one the next step comes at once.
+    static void StartStoryModeConversationBeforeBattleScreen(const ScreenTemplate& screen);
+    static void StartStoryModeConversationBeforeBattleScreen(const ScreenTemplate& screen, float fadeTime);
+    static void _StartStoryModeConversationBeforeBattleScreen(const ScreenTemplate& screen, float fadeTime);
+    static void StartStoryModeConversationAfterBattleScreen(const ScreenTemplate& screen);
+    static void StartStoryModeConversationAfterBattleScreen(const ScreenTemplate& screen, float fadeTime);
+    static void _StartStoryModeConversationAfterBattleScreen(const ScreenTemplate& screen, float fadeTime);
+    // The configuration's custom screen of that number (a number out of range counts as missing), or a given one.
+    static void StartCustomScreen(int32_t screenId);
+    static void StartCustomScreen(int32_t screenId, float fadeTime);
+    static void _StartCustomScreen(int32_t screenId, float fadeTime);
+    static void StartCustomScreen(const ScreenTemplate& customScreen);
+    static void StartCustomScreen(const ScreenTemplate& customScreen, float fadeTime);
+    static void _StartCustomScreen(const ScreenTemplate& customScreen, float fadeTime);
+
+    // ---- mode starters (OvakScreens.cpp): who plays, then the character selection ---------------------------
+    static void StartPlayerVersusPlayer();
+    static void StartPlayerVersusPlayer(float fadeTime);
+    static void StartPlayerVersusCpu();
+    static void StartPlayerVersusCpu(float fadeTime);
+    static void StartCpuVersusCpu();
+    static void StartCpuVersusCpu(float fadeTime);
+    static void StartTrainingMode(); // training mode, both sides human
+    static void StartTrainingMode(float fadeTime);
+    // Challenge `selectedChallenge` (0-based) straight into the loading screen.
+    static void StartChallengeMode(int32_t selectedChallenge);
+    static void StartChallengeMode(float fadeTime, int32_t selectedChallenge);
+    // The versus-mode screen with team mode `teamMode` (default: the selected one).
+    static void StartTeamModeScreen();
+    static void StartTeamModeScreen(int32_t teamMode);
+    static void StartTeamModeScreen(float fadeTime, int32_t teamMode);
 
     // ---- battle builder (OvakBattle*.cpp) -------------------------------------------------------------------
     static void StartGame();

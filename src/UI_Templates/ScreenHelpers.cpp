@@ -1,0 +1,69 @@
+#include "UI_Templates/ScreenHelpers.h"
+
+#include "Platform/Render/Components.h"
+#include "Platform/Render/Texture.h"
+#include "Platform/Scene/Scene.h"
+#include "Scripts/CustomCharacterSelection.h"
+
+namespace ScreenHelpers {
+
+namespace {
+bool backdropRequested = false;
+} // namespace
+
+void SetShown(const Platform::Ref<Platform::SceneObject>& object, bool shown)
+{
+    if (object)
+        object->SetActive(shown);
+}
+
+void SetShown(Platform::SceneObject* object, bool shown)
+{
+    if (object && !object->IsDestroyed())
+        object->SetActive(shown);
+}
+
+std::shared_ptr<Platform::Sprite> WholeSprite(const std::shared_ptr<Platform::Texture>& texture)
+{
+    if (!texture)
+        return nullptr;
+    auto sprite = std::make_shared<Platform::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+    sprite->pivot = {0.5f, 0.5f};
+    return sprite;
+}
+
+void LoadBackdropScene()
+{
+    if (Platform::SceneManager::GetSceneByName(BackdropScene)) {
+        backdropRequested = false;
+        return;
+    }
+    // A load asked for this frame is done at the frame's end: ask once.
+    if (backdropRequested)
+        return;
+    backdropRequested = true;
+    auto operation = Platform::SceneManager::LoadScene(BackdropScene, Platform::LoadSceneMode::Additive);
+    if (!operation)
+        backdropRequested = false;
+}
+
+void PlaceMainCamera(const glm::vec3& position, const glm::vec3& eulerAngles)
+{
+    Platform::Camera* camera = Platform::Camera::main();
+    if (!camera)
+        return;
+    camera->transform().SetPosition(position);
+    camera->transform().SetEulerAngles(eulerAngles);
+}
+
+CustomCharacterSelection* FindCompanion()
+{
+    if (CustomCharacterSelection::instance)
+        return CustomCharacterSelection::instance.Get();
+    Platform::SceneObject* object = Platform::Find(CustomCharacterSelection::ObjectName);
+    return object ? object->GetComponent<CustomCharacterSelection>() : nullptr;
+}
+
+} // namespace ScreenHelpers

@@ -8,6 +8,7 @@
 #include "Scripts/CustomCharacterSelection.h"
 #include "Scripts/MusicManager.h"
 #include "Scripts/ResourceManager.h"
+#include "Scripts/ShopManager.h"
 #include "Scripts/StageSelector.h"
 #include "Scripts/SwipeChildren.h"
 #include "Scripts/TouchButton.h"
@@ -28,7 +29,8 @@ void RegisterComponents()
           &Reflect::TypeOf<TrainController>(),   &Reflect::TypeOf<CustomBtn>(),
           &Reflect::TypeOf<Disableafterdelay>(), &Reflect::TypeOf<DoTweenEffects>(),
           &Reflect::TypeOf<ClickEffectRelay>(),  &Reflect::TypeOf<EnableDisable>(),
-          &Reflect::TypeOf<MonoDebug>(),         &Reflect::TypeOf<FlareRotate>()})
+          &Reflect::TypeOf<MonoDebug>(),         &Reflect::TypeOf<FlareRotate>(),
+          &Reflect::TypeOf<ShopManager>(),       &Reflect::TypeOf<MoveButton>()})
         Reflect::Register(*type);
 }
 

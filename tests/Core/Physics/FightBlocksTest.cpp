@@ -1,0 +1,186 @@
+// Blocks and parries through the real match step: the guard by height, chip damage and the chip that would kill,
+// a parry by tapping forward, and a projectile that hits, is blocked and is parried.
+#include <gtest/gtest.h>
+
+#include "Core/Manager/InstantiatedGameObject.h"
+#include "Core/Physics/ProjectileMoveScript.h"
+#include "Core/fixtures/SparringFighters.h"
+
+using namespace Ovak3D;
+using FPLibrary::Fix64;
+using FPLibrary::FPVector;
+using Sparring::Bout;
+
+namespace {
+
+// A strike whose blockable area, a circle around the fist, lasts the whole move.
+std::shared_ptr<MoveInfo> GuardedStrike(const char* name, Hit hit)
+{
+    auto move = Sparring::Strike(name, {std::move(hit)});
+    move->blockableArea.blockableActiveFrames = BlockableActiveFrames::EntireMove;
+    move->blockableArea.activeFramesBegin = 0;
+    move->blockableArea.activeFramesEnds = move->totalFrames;
+    move->blockableArea.bodyPart = BodyPart::upperTorso;
+    move->blockableArea._offSet = FPVector(3, 0, 0);
+    move->blockableArea._radius = 2;
+    return move;
+}
+
+// Player 2 holds back (and down to crouch) while player 1 presses its strike, until the strike is over. Player 2
+// keeps its ground: its walk would only start after a second of holding.
+void StrikeAtAGuard(Bout& bout, bool crouching)
+{
+    bout.p2.controls->Physics().currentPhysicsData._horizontalMovementDelay = 1;
+    bout.p2.Hold(1, crouching ? Fix64(-1) : Fix64(0));
+    bout.Frames(3);
+    bout.p1.Hold(0, 0, true);
+    bout.Until([&] { return bout.p1.controls->currentMove != nullptr; }, 5);
+    bout.p1.Release();
+    bout.Until([&] { return !bout.p1.controls->currentMove; }, 60);
+}
+
+TEST(FightBlocks, AGuardMeetsHitsByTheirHeightAndTakesOnlyChipDamage)
+{
+    struct Row
+    {
+        HitType hitType;
+        bool crouching;
+        bool blocked;
+    };
+    for (const Row& row :
+         {Row{HitType::Mid, false, true}, Row{HitType::Mid, true, true}, Row{HitType::Low, false, false},
+          Row{HitType::Low, true, true}, Row{HitType::High, false, true}, Row{HitType::High, true, false}}) {
+        const std::string name =
+            std::string(Reflect::EnumName(row.hitType)) + (row.crouching ? " crouching" : " standing");
+        Bout bout;
+        Hit hit = Sparring::Punch(50, 20);
+        hit.hitType = row.hitType;
+        bout.Spawn({GuardedStrike("strike", hit)});
+        ControlsScript& p2 = *bout.p2.controls;
+        StrikeAtAGuard(bout, row.crouching);
+        EXPECT_EQ(p2.GetLifePoints(), row.blocked ? Fix64(995) : Fix64(950)) << name;
+        EXPECT_EQ(p2.comboHits, 0) << name << ": a block is no combo hit";
+        if (row.blocked) {
+            EXPECT_EQ(p2.currentHitAnimation, row.crouching ? "0_BlockingCrouchingHit_0" : "0_BlockingHighHit_0")
+                << name;
+        }
+    }
+}
+
+TEST(FightBlocks, AChipThatWouldTakeTheLastLifePointLandsAsAHit)
+{
+    Bout bout;
+    bout.Spawn({GuardedStrike("strike", Sparring::Punch(50, 20))});
+    ControlsScript& p2 = *bout.p2.controls;
+    p2.lifeInfo.currentValue = 5; // the block's chip is 5
+    StrikeAtAGuard(bout, false);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(0));
+    EXPECT_TRUE(p2.isDead);
+    EXPECT_FALSE(bout.p1.controls->isDead);
+}
+
+TEST(FightBlocks, ATapForwardJustBeforeTheHitParriesIt)
+{
+    Bout bout;
+    BlockOptions& block = Ovak::config->blockOptions;
+    block.parryType = ParryType::TapForward;
+    block._parryTiming = Fix64(1) / 5;
+    block.parryStunFrames = 12;
+    Hit hit = Sparring::Punch(50, 20);
+    MeterAdjustment gauge;
+    gauge.targetCharacter = TargetCharacter::Opponent;
+    gauge.deltaAdjustment = 10;
+    hit.meterAdjustmentsOnParry = {gauge};
+    bout.Spawn({Sparring::Strike("jab", {hit})});
+    ControlsScript& p1 = *bout.p1.controls;
+    ControlsScript& p2 = *bout.p2.controls;
+    Ovak::config->roundOptions.inhibitGaugeGain = false;
+    p2.gaugeInfos.resize(1);
+    p2.Physics().currentPhysicsData._horizontalMovementDelay = 1;
+    bout.p1.Hold(0, 0, true);
+    bout.p2.Hold(-1); // forward, towards player 1
+    bout.Frame();
+    bout.p2.Release();
+    bout.Until([&] { return p2.blockStunned; }, 10);
+    ASSERT_TRUE(p2.blockStunned) << "the parry never happened";
+    EXPECT_EQ(p2.currentSubState, SubStates::Blocking);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(1000)) << "a parry takes no damage";
+    EXPECT_EQ(p2.stunTime, Fix64(12) / 60) << "fixed parry stun";
+    EXPECT_EQ(p2.potentialParry, Fix64(0)) << "the window is used up";
+    EXPECT_EQ(p2.GetGaugeValue(GaugeId::Gauge1), Fix64(20)) << "the parry's gauge change, at once and by its meters";
+    EXPECT_EQ(p2.currentHitAnimation, "0_ParryHigh_0");
+    EXPECT_TRUE(bout.Alerted("Parry!"));
+    ASSERT_TRUE(p1.currentMove);
+    EXPECT_TRUE(p1.currentMove->hitConfirmOnParry);
+    EXPECT_FALSE(p1.currentMove->hitConfirmOnStrike);
+}
+
+// A fireball launched on the move's second frame, flying at 20 units per second.
+std::shared_ptr<MoveInfo> Fireball(bool hitEffectsOnHit)
+{
+    auto move = Sparring::Strike("fireball", {}, 40);
+    Projectile shot;
+    shot.castingFrame = 1;
+    shot.projectilePrefab = Sparring::Prefab("projectiles/Fireball.json");
+    shot.bodyPart = BodyPart::upperTorso;
+    shot.castingOffSet = FPVector(1, 0, 0);
+    shot.hitEffectsOnHit = hitEffectsOnHit;
+    shot.hitInfo = Sparring::Punch(80, 20);
+    shot.hitInfo.hurtBoxes[0]._offSet = FPVector{};
+    shot.hitInfo.hurtBoxes[0].type = HurtBoxType::projectile;
+    shot.blockableArea._radius = 3;
+    move->projectiles = {shot};
+    return move;
+}
+
+TEST(FightBlocks, AFireballHitsIsBlockedOrIsParriedAndShowsItsSparkOnlyWhereItTouched)
+{
+    enum class Guard
+    {
+        None,
+        Block,
+        Parry
+    };
+    struct Row
+    {
+        const char* name;
+        Guard guard;
+        bool hitEffectsOnHit;
+        Fix64 life;
+        size_t sparks;
+    };
+    for (const Row& row :
+         {Row{"hit", Guard::None, true, 920, 1}, Row{"hit without contact points", Guard::None, false, 920, 0},
+          Row{"blocked", Guard::Block, true, 992, 0}, Row{"parried", Guard::Parry, true, 1000, 0}}) {
+        Bout bout;
+        Ovak::config->hitOptions.weakHit.hitParticle = Sparring::Prefab("effects/Spark.json");
+        Ovak::config->hitOptions.weakHit.killTime = 1;
+        Ovak::config->blockOptions.parryType = ParryType::TapForward;
+        Ovak::config->blockOptions._parryTiming = 1;
+        bout.Spawn({Fireball(row.hitEffectsOnHit)});
+        ControlsScript& p1 = *bout.p1.controls;
+        ControlsScript& p2 = *bout.p2.controls;
+        p2.Physics().currentPhysicsData._horizontalMovementDelay = 2;
+        bout.p1.Hold(0, 0, true);
+        if (row.guard == Guard::Block)
+            bout.p2.Hold(1);
+        if (row.guard == Guard::Parry)
+            bout.p2.Hold(-1);
+        bout.Frame();
+        bout.p1.Release();
+        if (row.guard == Guard::Parry)
+            bout.p2.Release();
+        bout.Until([&] { return p2.GetLifePoints() < 1000 || p2.blockStunned; }, 30);
+        EXPECT_EQ(p2.GetLifePoints(), row.life) << row.name;
+        EXPECT_EQ(p2.blockStunned, row.guard != Guard::None) << row.name;
+        size_t sparks = 0;
+        for (const auto& record : Ovak::instantiatedObjects)
+            if (record->id.find("Spark") != std::string::npos)
+                ++sparks;
+        EXPECT_EQ(sparks, row.sparks) << row.name;
+        ASSERT_EQ(p1.projectiles.size(), 1u) << row.name;
+        EXPECT_EQ(p1.projectiles[0]->totalHits, 0) << row.name << ": its one hit is spent";
+    }
+}
+
+} // namespace

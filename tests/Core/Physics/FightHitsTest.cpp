@@ -42,4 +42,220 @@ TEST(FightHits, APunchPressedByPlayerOneTakesLifeAndStunsForItsFrames)
     EXPECT_FALSE(p2.currentHit);
 }
 
+// Presses player 1's (and, with `both`, player 2's) Button1 until a move starts, then lets go.
+void Press(Bout& bout, bool both = false)
+{
+    bout.p1.Hold(0, 0, true);
+    if (both)
+        bout.p2.Hold(0, 0, true);
+    bout.Until([&] { return bout.p1.controls->currentMove != nullptr; }, 5);
+    bout.p1.Release();
+    bout.p2.Release();
+}
+
+TEST(FightHits, AHitStopFreezesBothFightersAndTheStunWaitsForIt)
+{
+    Bout bout;
+    Ovak::config->hitOptions.weakHit._freezingTime = frame * 6;
+    bout.Spawn({Sparring::Strike("jab", {Sparring::Punch(50, 20)})});
+    ControlsScript& p1 = *bout.p1.controls;
+    ControlsScript& p2 = *bout.p2.controls;
+    Press(bout);
+    bout.Until([&] { return p2.currentSubState == SubStates::Stunned; }, 10);
+    EXPECT_TRUE(p1.Physics().freeze);
+    EXPECT_TRUE(p2.Physics().freeze);
+    const Fix64 tick = p1.currentMove->currentTick;
+    bout.Frames(4);
+    EXPECT_EQ(p2.stunTime, Fix64(20) / 60) << "no stun counts down during the hit-stop";
+    EXPECT_LT(p1.currentMove->currentTick - tick, Fix64(1) / 100) << "the attacker's move crawls at 0.1 % speed";
+    bout.Frames(3);
+    EXPECT_FALSE(p1.Physics().freeze);
+    EXPECT_FALSE(p2.Physics().freeze);
+    EXPECT_LT(p2.stunTime, Fix64(20) / 60);
+}
+
+TEST(FightHits, AContinuousHitLandsItsHitsOneHitResetApart)
+{
+    Bout bout;
+    Ovak::config->hitOptions.weakHit._freezingTime = frame * 3;
+    Hit drill = Sparring::Punch(20, 30, 2, 60);
+    drill.continuousHit = true;
+    drill.totalHits = 3;
+    drill.spaceBetweenHits = Sizes::Medium; // 1.3 x the hit-stop
+    bout.Spawn({Sparring::Strike("drill", {drill}, 80)});
+    ControlsScript& p2 = *bout.p2.controls;
+    Press(bout);
+    std::vector<int> landed;
+    Fix64 life = p2.GetLifePoints();
+    for (int i = 0; i < 80; ++i) {
+        bout.Frame();
+        if (p2.GetLifePoints() < life)
+            landed.push_back(i);
+        life = p2.GetLifePoints();
+    }
+    ASSERT_EQ(landed.size(), 3u) << "three hits and no more";
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(940));
+    // The mark is reset floor(1.3 x 3) = 3 steps after a hit; the next one lands in the frame after.
+    EXPECT_EQ(landed[1] - landed[0], 4);
+    EXPECT_EQ(landed[2] - landed[1], 4);
+}
+
+TEST(FightHits, TwoPunchesThatMeetInOneFrameTrade)
+{
+    Bout bout;
+    bout.Spawn({Sparring::Strike("jab", {Sparring::Punch(50, 20)})});
+    Press(bout, true);
+    bout.Frames(5);
+    for (ControlsScript* fighter : {bout.p1.controls, bout.p2.controls}) {
+        EXPECT_EQ(fighter->GetLifePoints(), Fix64(950)) << fighter->playerNum;
+        EXPECT_EQ(fighter->currentSubState, SubStates::Stunned) << fighter->playerNum;
+        EXPECT_FALSE(fighter->currentMove) << fighter->playerNum << ": the hit ends the struck fighter's move";
+    }
+}
+
+TEST(FightHits, APullInDrawsTheDefenderTowardsTheAttacker)
+{
+    Bout bout;
+    Hit hook = Sparring::Punch(30, 30);
+    hook.pullEnemyIn.position = FPVector(1, 0, 0);
+    hook.pullEnemyIn.speed = 30;
+    bout.Spawn({Sparring::Strike("hook", {hook})});
+    ControlsScript& p2 = *bout.p2.controls;
+    Press(bout);
+    bout.Until([&] { return p2.activePullIn != nullptr; }, 10);
+    ASSERT_TRUE(p2.activePullIn);
+    EXPECT_EQ(p2.activePullIn->position, FPVector(-1, 0, 0)) << "one unit in front of player 1, on player 2's side";
+    EXPECT_EQ(p2.activePullIn->_targetDistance, Fix64(3));
+    EXPECT_FALSE(bout.p1.controls->Physics().activeForces.x != 0) << "pulling the defender does not move the attacker";
+    bout.Frames(10);
+    EXPECT_LT(p2.worldTransform._position.x, Fix64(2));
+}
+
+TEST(FightHits, ArmourAbsorbsItsHitsAtAQuarterOfTheirDamageAndTheNextOneEndsTheMove)
+{
+    Bout bout;
+    Hit one = Sparring::Punch(40, 20, 2, 2), two = Sparring::Punch(40, 20, 6, 6),
+        three = Sparring::Punch(40, 20, 10, 10);
+    for (Hit* hit : {&one, &two, &three})
+        hit->meterAdjustmentsOnArmoredHit = hit->meterAdjustmentsOnHit;
+    auto flurry = Sparring::Strike("flurry", {one, two, three}, 20);
+    auto stand = Sparring::Cast("stand", {}, 90);
+    stand->armorOptions.activeFramesEnds = 90;
+    stand->armorOptions.hitAbsorption = 2;
+    stand->armorOptions.damageAbsorption = 25;
+    bout.Spawn({flurry, stand});
+    ControlsScript& p2 = *bout.p2.controls;
+    p2.CastMove(stand, true);
+    Press(bout);
+    bout.Frames(8);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(980)) << "two armoured hits of 10";
+    EXPECT_NE(p2.currentSubState, SubStates::Stunned);
+    ASSERT_TRUE(p2.currentMove) << "the armoured move keeps running";
+    EXPECT_EQ(p2.currentMove->armorOptions.hitsTaken, 2);
+    bout.Frames(6);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(940)) << "the third hit is an ordinary one";
+    EXPECT_EQ(p2.currentSubState, SubStates::Stunned);
+    EXPECT_FALSE(p2.currentMove);
+}
+
+TEST(FightHits, AStrikeIntoAMoveStillStartingUpIsACounterHit)
+{
+    Bout bout;
+    Ovak::config->counterHitOptions._damageMultiplier = 2;
+    auto slow = Sparring::Cast("slow", {}, 60);
+    slow->startUpFrames = 30;
+    bout.Spawn({Sparring::Strike("jab", {Sparring::Punch(50, 20)}), slow});
+    ControlsScript& p2 = *bout.p2.controls;
+    p2.CastMove(slow, true);
+    Press(bout);
+    bout.Frames(5);
+    EXPECT_TRUE(bout.Alerted("Counter!"));
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(900));
+    EXPECT_FALSE(p2.currentMove);
+}
+
+TEST(FightHits, ACounterLinkAnswersTheHitsItFiltersWithoutTakingThem)
+{
+    const auto jab = Sparring::Strike("jab", {Sparring::Punch(50, 20)});
+    const auto other = Sparring::Cast("other");
+    struct Row
+    {
+        const char* name;
+        CounterMoveType type;
+        std::shared_ptr<MoveInfo> filter;
+        HitType hitType; // the filter's, when it filters by hit
+        bool answers;
+    };
+    for (const Row& row : {Row{"any mid hit", CounterMoveType::MoveFilter, nullptr, HitType::Mid, true},
+                           Row{"low hits only", CounterMoveType::MoveFilter, nullptr, HitType::Low, false},
+                           Row{"that very move", CounterMoveType::SpecificMove, jab, HitType::Mid, true},
+                           Row{"another move", CounterMoveType::SpecificMove, other, HitType::Mid, false}}) {
+        Bout bout;
+        auto guard = Sparring::Cast("counter stance", {}, 60);
+        FrameLink link;
+        link.linkType = LinkType::CounterMove;
+        link.activeFramesEnds = 60;
+        link.counterMoveType = row.type;
+        link.counterMoveFilter = row.filter;
+        link.anyHitType = false;
+        link.hitType = row.hitType;
+        guard->frameLinks = {link};
+        bout.Spawn({jab, guard});
+        ControlsScript& p2 = *bout.p2.controls;
+        p2.CastMove(guard, true);
+        Press(bout);
+        bout.Frames(4);
+        EXPECT_EQ(p2.GetLifePoints(), row.answers ? Fix64(1000) : Fix64(950)) << row.name;
+        if (row.answers) {
+            ASSERT_TRUE(p2.currentMove) << row.name;
+            EXPECT_TRUE(p2.currentMove->frameLinks[0].cancelable) << row.name;
+            EXPECT_NE(p2.currentSubState, SubStates::Stunned) << row.name;
+        }
+    }
+}
+
+TEST(FightHits, AThrowThatKillsMarksOnlyTheThrownFighterDead)
+{
+    auto slam = Sparring::Cast("slam", {}, 20);
+    MeterSettings damage;
+    damage.castingFrame = 1;
+    damage.meterAdjustment = Sparring::Punch(100).meterAdjustmentsOnHit[0];
+    slam->meterSettings = {damage};
+    Hit grab = Sparring::Punch(0, 0);
+    grab.hitConfirmType = HitConfirmType::Throw;
+    grab.throwMove = slam;
+    Bout bout;
+    bout.Spawn({Sparring::Strike("grab", {grab}), slam});
+    ControlsScript& p1 = *bout.p1.controls;
+    ControlsScript& p2 = *bout.p2.controls;
+    p2.lifeInfo.currentValue = 60;
+    Press(bout);
+    bout.Until([&] { return p1.currentMove && p1.currentMove->moveName == "slam"; }, 10);
+    ASSERT_TRUE(p1.currentMove);
+    EXPECT_EQ(p1.currentMove->moveName, "slam") << "a throw that connects plays the throw move";
+    bout.Frames(4);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(0));
+    EXPECT_TRUE(p2.isDead);
+    EXPECT_FALSE(p1.isDead) << "the thrower lives on";
+}
+
+TEST(FightHits, TwoTechableThrowsAtOnceAreTechedByBoth)
+{
+    auto escape = Sparring::Cast("escape", {}, 20);
+    auto slam = Sparring::Cast("slam", {}, 20);
+    Hit grab = Sparring::Punch(0, 0);
+    grab.hitConfirmType = HitConfirmType::Throw;
+    grab.throwMove = slam;
+    grab.techMove = escape;
+    Bout bout;
+    bout.Spawn({Sparring::Strike("grab", {grab}), escape, slam});
+    Press(bout, true);
+    bout.Frames(4);
+    for (ControlsScript* fighter : {bout.p1.controls, bout.p2.controls}) {
+        ASSERT_TRUE(fighter->currentMove) << fighter->playerNum;
+        EXPECT_EQ(fighter->currentMove->moveName, "escape") << fighter->playerNum;
+        EXPECT_EQ(fighter->GetLifePoints(), Fix64(1000));
+    }
+}
+
 } // namespace

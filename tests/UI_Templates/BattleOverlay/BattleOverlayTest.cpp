@@ -1,0 +1,213 @@
+// The battle overlay: round marks by mode, bars that glide towards the real life, the low-life panel, alerts and
+// their lives, the clock's text, and where each game mode goes after the battle.
+#include <gtest/gtest.h>
+
+#include "Ads/AdvertisingFacade.h"
+#include "Core/Definitions/Character/CharacterInfo.h"
+#include "Core/Input/OvakController.h"
+#include "Core/Manager/MatchManager.h"
+#include "Core/Manager/Ovak.h"
+#include "Core/Physics/ControlsScript.h"
+#include "Platform/Scene/Engine.h"
+#include "UI_Templates/DefaultBattleGUI.h"
+
+using FPLibrary::Fix64;
+using Ovak3D::DefaultBattleGUI;
+
+namespace {
+
+// Counts what the overlay asks of advertising.
+struct FakeAds : Ads::AdvertisingFacade
+{
+    int interstitials = 0;
+    int bottomBannersHidden = 0;
+    void ShowTopBanner() override {}
+    void ShowBottomBanner() override {}
+    void HideTopBanner() override {}
+    void HideBottomBanner() override { ++bottomBannersHidden; }
+    void HideAllBanners() override {}
+    bool IsAnyBannerLoaded() override { return false; }
+    void ShowInterstitialAd() override { ++interstitials; }
+    bool IsInterstitialReady() override { return true; }
+    bool IsInterstitialLoading() override { return false; }
+    void ShowRewardedAd(Ads::RewardCallback) override {}
+    bool IsRewardedReady() override { return false; }
+    bool IsRewardedLoading() override { return false; }
+    void ShowAppOpenAd() override {}
+    bool IsAppOpenReady() override { return false; }
+    bool IsAppOpenLoading() override { return false; }
+};
+
+class Overlay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Platform::Engine::Reset();
+        Ovak::ResetStatics();
+        Ovak::config = std::make_shared<Ovak3D::GlobalInfo>();
+        Ovak::config->selectedLanguage = std::make_shared<Ovak3D::LanguageOptions>();
+        Ovak::SetFixedDeltaTime(Fix64(1) / Fix64(60));
+        Ovak::timeScale = 1;
+        Ads::AdvertisingFacade::SetCurrent(&ads);
+        Platform::SceneObject& input = Platform::SceneObject::Create("Input Manager");
+        Ovak::p1Controller = &input.AddComponent<Ovak3D::OvakController>();
+        Ovak::p2Controller = &input.AddComponent<Ovak3D::OvakController>();
+        Platform::SceneObject& game = Platform::SceneObject::Create("Game");
+        Ovak::MatchManager = &game.AddComponent<Ovak3D::MatchManager>();
+        one = &Fighter("Ash", 1);
+        two = &Fighter("Bram", 2);
+        one->opControlsScript = two;
+        two->opControlsScript = one;
+
+        Platform::SceneObject& root = Platform::SceneObject::Create("Battle", nullptr, true);
+        gui = &root.AddComponent<DefaultBattleGUI>();
+        gui->inputViewerBuffer = 2;
+        for (DefaultBattleGUI::PlayerGUI* side : {&gui->player1GUI, &gui->player2GUI}) {
+            side->lifeBar = &Widget<Platform::Image>(root, "Life");
+            side->alert.text = &Widget<Platform::Text>(root, "Alert");
+            side->alert.finalPosition = {100, 0, 0};
+            for (int i = 0; i < 3; ++i)
+                side->wonRoundsImages.push_back(&Widget<Platform::Image>(root, "Mark"));
+        }
+        gui->mainAlert.text = &Widget<Platform::Text>(root, "Main");
+        gui->timer = &Widget<Platform::Text>(root, "Clock");
+        gui->redpanel = &Platform::SceneObject::Create("Red", &root.transform(), true);
+        gui->redpanel->SetActive(false);
+        for (auto* sprite : {&gui->wonRounds.NotFinishedRounds, &gui->wonRounds.WonRounds, &gui->wonRounds.LostRounds})
+            *sprite = std::make_shared<Platform::Sprite>();
+        gui->OnShow();
+    }
+    void TearDown() override
+    {
+        Ads::AdvertisingFacade::SetCurrent(nullptr);
+        Ovak::ResetStatics();
+        Platform::Engine::Reset();
+    }
+
+    Ovak3D::ControlsScript& Fighter(const char* name, int32_t player)
+    {
+        auto info = std::make_shared<Ovak3D::CharacterInfo>();
+        info->characterName = name;
+        info->lifePoints = 1000;
+        auto& controls = Platform::SceneObject::Create(name).AddComponent<Ovak3D::ControlsScript>();
+        controls.myInfo = info;
+        controls.playerNum = player;
+        controls.lifeInfo.currentValue = 1000;
+        return controls;
+    }
+
+    template <class T>
+    T& Widget(Platform::SceneObject& root, const char* name)
+    {
+        return Platform::SceneObject::Create(name, &root.transform(), true).AddComponent<T>();
+    }
+
+    void Steps(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            gui->DoFixedUpdate(nullptr, nullptr, nullptr, nullptr);
+            Ovak::ExecuteLocalDelayedActions();
+        }
+    }
+
+    int ShownMarks(const DefaultBattleGUI::PlayerGUI& side)
+    {
+        int shown = 0;
+        for (const auto& mark : side.wonRoundsImages)
+            shown += mark->gameObject().activeSelf() ? 1 : 0;
+        return shown;
+    }
+
+    FakeAds ads;
+    DefaultBattleGUI* gui = nullptr;
+    Ovak3D::ControlsScript* one = nullptr;
+    Ovak3D::ControlsScript* two = nullptr;
+};
+
+TEST_F(Overlay, AThreeRoundMatchShowsTwoMarksForWinsOrThreeForEveryRound)
+{
+    gui->OnGameBegin(one, two, nullptr);
+    EXPECT_EQ(ShownMarks(gui->player1GUI), 2);
+    EXPECT_EQ(ShownMarks(gui->player2GUI), 2);
+    gui->wonRounds.VisibleImages = Ovak3D::VisibleImages::AllRounds;
+    gui->OnGameBegin(one, two, nullptr);
+    EXPECT_EQ(ShownMarks(gui->player1GUI), 3);
+
+    two->roundsWon = 1;
+    Ovak::MatchManager->currentRound = 1;
+    gui->OnRoundEnd(two, one);
+    EXPECT_EQ(gui->player2GUI.wonRoundsImages[0]->sprite, gui->wonRounds.WonRounds);
+    EXPECT_EQ(gui->player1GUI.wonRoundsImages[0]->sprite, gui->wonRounds.LostRounds);
+}
+
+TEST_F(Overlay, TheBarGlidesDownAtFiveHundredAndUpAtNineHundredAndTheRedPanelFollowsPlayerOne)
+{
+    gui->OnGameBegin(one, two, nullptr);
+    one->lifeInfo.currentValue = 200;
+    Steps(60);
+    EXPECT_NEAR(gui->player1.targetLife, 500, 1) << "one second at 500 a second";
+    EXPECT_FALSE(gui->redpanel->activeSelf());
+    Steps(60);
+    EXPECT_FLOAT_EQ(gui->player1.targetLife, 200) << "never below the real life";
+    EXPECT_TRUE(gui->redpanel->activeSelf());
+    EXPECT_FLOAT_EQ(gui->player1GUI.lifeBar->fillAmount, 0.2f);
+    one->lifeInfo.currentValue = 1000;
+    Steps(30);
+    EXPECT_NEAR(gui->player1.targetLife, 650, 1);
+    EXPECT_FALSE(gui->redpanel->activeSelf());
+}
+
+TEST_F(Overlay, AlertsLiveTheirTimeAndPlaceholdersAreFilledIn)
+{
+    gui->OnGameBegin(one, two, nullptr);
+    const Ovak3D::LanguageOptions& language = *Ovak::config->selectedLanguage;
+    Ovak::FireAlert("Something odd", nullptr);
+    EXPECT_EQ(gui->mainAlertTimer, 60);
+    Ovak::FireAlert(language.fight, nullptr);
+    EXPECT_EQ(gui->mainAlertTimer, 1);
+
+    two->comboHits = 4;
+    two->comboDamage = Fix64(123.75);
+    Ovak::FireAlert("%character%: %hits% hits, %damage% damage", one);
+    EXPECT_EQ(gui->player1GUI.alert.text->text, "Ash: 4 hits, 123 damage");
+    Steps(60);
+    EXPECT_GT(gui->player1GUI.alert.text->transform().localPosition.x, 99) << "the alert slid to its place";
+    Steps(61);
+    EXPECT_EQ(gui->player1GUI.alert.text->text, "") << "a player's alert lives two seconds";
+}
+
+TEST_F(Overlay, TheClockShowsWholeSecondsRoundingHalvesToEven)
+{
+    EXPECT_EQ(DefaultBattleGUI::ClockText(98.5f), "98");
+    EXPECT_EQ(DefaultBattleGUI::ClockText(97.5f), "98");
+    EXPECT_EQ(DefaultBattleGUI::ClockText(12.4f), "12");
+    EXPECT_EQ(DefaultBattleGUI::ClockText(INFINITY), "\xE2\x88\x9E");
+}
+
+TEST_F(Overlay, AfterTheBattleEachModeGoesItsWay)
+{
+    struct Case
+    {
+        Ovak3D::GameMode mode;
+        int interstitials;
+        int bannersHidden;
+    };
+    for (const Case& c : {Case{Ovak3D::GameMode::VersusMode, 1, 0}, Case{Ovak3D::GameMode::TrainingMode, 0, 1},
+                          Case{Ovak3D::GameMode::StoryMode, 1, 0}}) {
+        ads = FakeAds{};
+        Ovak::gameMode = c.mode;
+        gui->OnGameBegin(one, two, nullptr);
+        gui->OnGameEnd(one, two);
+        EXPECT_FALSE(gui->isRunning);
+        EXPECT_TRUE(gui->player1.winner && !gui->player2.winner);
+        for (int i = 0; i < 209; ++i)
+            Ovak::ExecuteLocalDelayedActions();
+        EXPECT_EQ(ads.interstitials, 0) << "the menu waits the show-menu delay";
+        Ovak::ExecuteLocalDelayedActions();
+        EXPECT_EQ(ads.interstitials, c.interstitials) << int(c.mode);
+        EXPECT_EQ(ads.bottomBannersHidden, c.bannersHidden) << int(c.mode);
+    }
+}
+
+} // namespace

@@ -58,9 +58,16 @@ void ChallengeMode::SetCurrentChallenge(int32_t value)
     Ovak::currentChallenge = value;
 }
 
+ChallengeModeOptions* ChallengeMode::CurrentOptions()
+{
+    return Current();
+}
+
 void ChallengeMode::OnEnable()
 {
     OvakScreen::OnEnable();
+    if (!Ovak::challengeMode)
+        Ovak::challengeMode = this;
     if (subscribed)
         return;
     subscribed = true;

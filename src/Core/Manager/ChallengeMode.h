@@ -48,6 +48,8 @@ public:
     // The hub's current challenge index.
     static int32_t currentChallenge();
     static void SetCurrentChallenge(int32_t value);
+    // The record of the current challenge, or null for an index outside the list (never logged).
+    static ChallengeModeOptions* CurrentOptions();
 
     void OnEnable() override;
     void OnDestroy() override;

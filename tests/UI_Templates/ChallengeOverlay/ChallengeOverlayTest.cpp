@@ -1,0 +1,99 @@
+// The challenge overlay: the listed steps with the finished ones marked, hidden while the fighters are held or
+// the challenge is over, and the skip button that completes the challenge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Core/Definitions/Move/MoveInfo.h"
+#include "Core/Manager/MatchManager.h"
+#include "Core/Manager/Ovak.h"
+#include "Platform/Scene/Engine.h"
+#include "Platform/Ui/Gui.h"
+#include "UI_Templates/DefaultChallengeModeGUI.h"
+
+namespace {
+
+class ChallengeOverlay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Platform::Engine::Reset();
+        Ovak::ResetStatics();
+        Platform::Gui::Reset();
+        Ovak::config = std::make_shared<Ovak3D::GlobalInfo>();
+        Ovak::config->selectedLanguage = std::make_shared<Ovak3D::LanguageOptions>();
+        Ovak::SetFixedDeltaTime(FPLibrary::Fix64(1) / FPLibrary::Fix64(60));
+        Ovak::timeScale = 1;
+        Ovak3D::ChallengeModeOptions challenge;
+        challenge.challengeName = "Two Jabs";
+        challenge.description = "%list%";
+        for (const char* name : {"Jab", "Cross"}) {
+            Ovak3D::ActionSequence step;
+            step.actionType = Ovak3D::ActionType::SpecialMove;
+            step.specialMove = std::make_shared<Ovak3D::MoveInfo>();
+            step.specialMove->moveName = name;
+            step.specialMove->guid = name;
+            challenge.actionSequence.push_back(step);
+        }
+        Ovak::config->challengeModeOptions = {challenge};
+        Platform::SceneObject& game = Platform::SceneObject::Create("Game");
+        Ovak::MatchManager = &game.AddComponent<Ovak3D::MatchManager>();
+        overlay = &game.AddComponent<Ovak3D::DefaultChallengeModeGUI>();
+        overlay->Run();
+    }
+    void TearDown() override
+    {
+        Platform::Gui::Reset();
+        Ovak::ResetStatics();
+        Platform::Engine::Reset();
+    }
+
+    // The texts one immediate-mode pass draws; a click at `click` (top-left pixels) when given.
+    std::vector<std::string> Pass(std::optional<glm::vec2> click = std::nullopt)
+    {
+        Platform::UiFrameInput input;
+        input.screenSize = {1280, 720};
+        if (click) {
+            Platform::UiPointer pointer;
+            pointer.position = {click->x, 720 - click->y};
+            pointer.pressed = pointer.released = true;
+            input.pointers.push_back(pointer);
+        }
+        Platform::UiFrameInput::current = input;
+        Platform::Gui::BeginPass(input);
+        overlay->OnGUI();
+        Platform::Gui::EndPass();
+        return Platform::Gui::DrawnTexts();
+    }
+
+    static bool Has(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    Ovak3D::DefaultChallengeModeGUI* overlay = nullptr;
+};
+
+TEST_F(ChallengeOverlay, TheListMarksFinishedStepsAndSkipCompletesTheChallenge)
+{
+    overlay->currentAction = 1;
+    EXPECT_EQ(overlay->StepsText(), "Jab (DONE)\nCross\n");
+    const auto texts = Pass();
+    EXPECT_TRUE(Has(texts, "Two Jabs"));
+    EXPECT_TRUE(Has(texts, "Skip"));
+    Pass(glm::vec2{1280 - 120 + 35, 65});
+    EXPECT_TRUE(overlay->complete);
+    EXPECT_TRUE(Pass().empty()) << "a finished challenge draws nothing";
+}
+
+TEST_F(ChallengeOverlay, NothingIsDrawnWhileTheFightersAreHeld)
+{
+    Ovak::MatchManager->lockInputs = true;
+    EXPECT_TRUE(Pass().empty());
+    Ovak::MatchManager->lockInputs = false;
+    Ovak::config->challengeModeOptions[0].description = "Land both.";
+    EXPECT_TRUE(Has(Pass(), "Land both."));
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
+#include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Ui/Gui.h"
 #include "UI_Templates/DefaultChallengeModeGUI.h"
@@ -21,6 +22,7 @@ protected:
         Platform::Engine::Reset();
         Ovak::ResetStatics();
         Platform::Gui::Reset();
+        Platform::AssetDatabase::Main().SetRoot(std::string(VELLMOR_SOURCE_DIR) + "/assets");
         Ovak::config = std::make_shared<Ovak3D::GlobalInfo>();
         Ovak::config->selectedLanguage = std::make_shared<Ovak3D::LanguageOptions>();
         Ovak::SetFixedDeltaTime(FPLibrary::Fix64(1) / FPLibrary::Fix64(60));

@@ -37,7 +37,8 @@ public:
     void OnPurchaseButtonClick();
 
     void Awake() override;
-    // Fills the popup from the companion's sale record at the screen's hovered index.
+    // Fills the popup from the companion's sale record at the screen's hovered index; a slot or character beyond
+    // the data is an error of the data and fills nothing.
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
@@ -46,4 +47,6 @@ public:
 
 private:
     Platform::Routine HideAfter(double seconds);
+    // The lock mark of the hovered slot: child 0 of the screen's slot image.
+    void HideLockMark();
 };

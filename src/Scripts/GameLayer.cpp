@@ -4,6 +4,7 @@
 #include "Scenes/SmallBehaviours.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/TrainController.h"
+#include "Scripts/CharacterSelectionPopUp.h"
 #include "Scripts/CoinMultiplier.h"
 #include "Scripts/CustomCharacterSelection.h"
 #include "Scripts/MusicManager.h"
@@ -18,19 +19,31 @@ namespace GameLayer {
 
 void RegisterComponents()
 {
-    for (const Reflect::TypeInfo* type :
-         {&Reflect::TypeOf<ResourceManager>(),   &Reflect::TypeOf<CustomCharacterSelection>(),
-          &Reflect::TypeOf<DummyCharacters>(),   &Reflect::TypeOf<TouchButton>(),
-          &Reflect::TypeOf<MusicManager>(),      &Reflect::TypeOf<UISounds>(),
-          &Reflect::TypeOf<SwipeChildren>(),     &Reflect::TypeOf<StageSelector>(),
-          &Reflect::TypeOf<StageButtonUI>(),     &Reflect::TypeOf<ScrollHandler>(),
-          &Reflect::TypeOf<CoinMultiplier>(),    &Reflect::TypeOf<TutorialHandler>(),
-          &Reflect::TypeOf<LoadScene>(),         &Reflect::TypeOf<SplashScreen>(),
-          &Reflect::TypeOf<TrainController>(),   &Reflect::TypeOf<CustomBtn>(),
-          &Reflect::TypeOf<Disableafterdelay>(), &Reflect::TypeOf<DoTweenEffects>(),
-          &Reflect::TypeOf<ClickEffectRelay>(),  &Reflect::TypeOf<EnableDisable>(),
-          &Reflect::TypeOf<MonoDebug>(),         &Reflect::TypeOf<FlareRotate>(),
-          &Reflect::TypeOf<ShopManager>(),       &Reflect::TypeOf<MoveButton>()})
+    for (const Reflect::TypeInfo* type : {&Reflect::TypeOf<ResourceManager>(),
+                                          &Reflect::TypeOf<CustomCharacterSelection>(),
+                                          &Reflect::TypeOf<DummyCharacters>(),
+                                          &Reflect::TypeOf<TouchButton>(),
+                                          &Reflect::TypeOf<MusicManager>(),
+                                          &Reflect::TypeOf<UISounds>(),
+                                          &Reflect::TypeOf<SwipeChildren>(),
+                                          &Reflect::TypeOf<StageSelector>(),
+                                          &Reflect::TypeOf<StageButtonUI>(),
+                                          &Reflect::TypeOf<ScrollHandler>(),
+                                          &Reflect::TypeOf<CoinMultiplier>(),
+                                          &Reflect::TypeOf<TutorialHandler>(),
+                                          &Reflect::TypeOf<LoadScene>(),
+                                          &Reflect::TypeOf<SplashScreen>(),
+                                          &Reflect::TypeOf<TrainController>(),
+                                          &Reflect::TypeOf<CustomBtn>(),
+                                          &Reflect::TypeOf<Disableafterdelay>(),
+                                          &Reflect::TypeOf<DoTweenEffects>(),
+                                          &Reflect::TypeOf<ClickEffectRelay>(),
+                                          &Reflect::TypeOf<EnableDisable>(),
+                                          &Reflect::TypeOf<MonoDebug>(),
+                                          &Reflect::TypeOf<FlareRotate>(),
+                                          &Reflect::TypeOf<ShopManager>(),
+                                          &Reflect::TypeOf<MoveButton>(),
+                                          &Reflect::TypeOf<CharacterSelectionPopUp>()})
         Reflect::Register(*type);
 }
 

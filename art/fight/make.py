@@ -29,7 +29,7 @@ FIGHTERS = {
                    walk=(2.2, 1.8), jump=(23, 6, 5), weight=200, alt="Coal Barge"),
     "nix": dict(title="Nix Arbel", style="rush-down", gender="Female", age=19, height=1.62, life=900,
                 description="A roof-runner courier: low dashes, quick chains and a cartwheel kick.",
-                walk=(3.6, 2.8), jump=(27, 9, 8), weight=160, alt="Night Post"),
+                walk=(3.6, 2.8), jump=(25, 9, 8), weight=160, alt="Night Post"),
     "sefa": dict(title="Sefa Lune", style="zoner", gender="Female", age=33, height=1.9, life=950,
                  description="A lamp-lighter of the terraces: lantern-light shots and a long pole that keeps foes out.",
                  walk=(2.8, 2.6), jump=(24, 7, 6), weight=170, alt="Festival Whites"),
@@ -185,7 +185,7 @@ class Fighter:
         windup, contact, held, recovered = row["timing"]
         total = frame(length)
         start = max(1, frame(contact) - 1)
-        active = row.get("active", 1)
+        active = min(row.get("active", 1), total - start - 1)  # a hit never outlasts its clip
         move = {
             "guid": self.guid(name), "moveName": f"{self.name}:{name}", "description": row["title"],
             "animData": self.clip(cast.clip_name(row)), "wrapMode": "Once", "fps": FPS,
@@ -202,6 +202,7 @@ class Fighter:
             if row.get("charge"):
                 inputs["chargeMove"] = True
                 inputs["_chargeTiming"] = row["charge"]
+                inputs["allowNegativeEdge"] = True  # the held direction's release is the charged press
             move["defaultInputs"] = inputs
         move["simulatedInputs"] = self.simulated(row)
         move["selfConditions"] = self.conditions(row)
@@ -219,7 +220,7 @@ class Fighter:
             move["frameLinks"] = links
         events = self.events(row, start, total)
         move.update(events)
-        hits = self.hits(row, start, active)
+        hits = self.hits(row, start, min(row.get("active", 1), total - start - 1))
         if hits:
             move["hits"] = hits
             move["blockableArea"] = {"blockableActiveFrames": "BetweenActiveFrames", "blockableAreaType": "Distance",
@@ -241,8 +242,9 @@ class Fighter:
     def conditions(self, row):
         state = row["state"]
         sequence = row.get("sequence") or []
-        if state == "Stand" and sequence and "Down" in sequence[-1]:
-            states = [{"possibleState": "Stand"}, {"possibleState": "Crouch"}]  # the motion ends crouched
+        if state == "Stand" and (sequence and "Down" in sequence[-1] or row.get("shop")):
+            # The motion ends crouched, or the move follows one that may.
+            states = [{"possibleState": "Stand"}, {"possibleState": "Crouch"}]
         elif state == "Stand":
             states = [{"possibleState": "Stand"}]
         elif state == "Crouch":
@@ -264,7 +266,7 @@ class Fighter:
             if i and sequence[i - 1] == step:
                 frames.append([])
             if row.get("charge") and i == 0:
-                frames += [[step]] * (frame(row["charge"]) + 6)
+                frames += [[step]] * (frame(row["charge"]) + 6) + [[]]  # the charge counts once let go
             else:
                 frames += [[step], [step]]
         held = ["Down"] if row["state"] == "Crouch" else []
@@ -344,7 +346,7 @@ class Fighter:
         if row.get("stance"):
             out["stanceChanges"] = [{"castingFrame": start, "newStance": row["stance"]}]
         if row.get("assist"):
-            out["characterAssist"] = [{"castingFrame": start, "_spawnPosition": [-3, 0, 0],
+            out["characterAssist"] = [{"castingFrame": start, "_spawnPosition": [5, 0, 0],
                                        "characterInfo": fighter_path(row["assist"], row["assist"] + ".json"),
                                        "enterMove": move_path(row["assist"], "AssistCharge")}]
         if row.get("name") == "ThrowSlam":
@@ -362,7 +364,8 @@ class Fighter:
         k = cast.POWER[self.name]
         hit = {
             "activeFramesBegin": begin, "activeFramesEnds": end,
-            "hurtBoxes": [{"bodyPart": row["limb"], "_radius": 0.55 if row["limb"] != "upperTorso" else 0.9}],
+            "hurtBoxes": [{"bodyPart": row["limb"],
+                           "_radius": row.get("reach", 0.55 if row["limb"] != "upperTorso" else 0.9)}],
             "hitType": row["hit"], "hitStrength": row["strength"],
             "meterAdjustmentsOnHit": [
                 {"targetCharacter": "Opponent", "targetMeter": "Life", "deltaAdjustment": round(damage * k)},
@@ -407,20 +410,17 @@ class Fighter:
                 "throwMove": move_path(self.name, "ThrowSlam"), "techMove": move_path(self.name, "ThrowTech"),
                 "techable": True, "hitType": "Mid", "hitStrength": "Medium",
                 "opponentConditions": {"possibleMoveStates": [{"possibleState": "Stand"}, {"possibleState": "Crouch"}]},
-                "meterAdjustmentsOnHit": [{"targetCharacter": "Opponent", "targetMeter": "Life",
-                                           "deltaAdjustment": round(100 * cast.POWER[self.name])}],
-            }]
+            }]  # the throw's damage is dealt by the slam it leads to
         if "hit" not in row or row.get("projectile"):
             return []
         hits = row.get("hits", 1)
         windup, contact, held, recovered = row["timing"]
         if hits == 1:
             return [self.hit(row, start, start + active - 1, row["damage"])]
-        span = frame(held) - start
-        step = max(active + 1, span // hits)
+        # The clip's blows fall evenly from the contact to the end of the hold (see attacks.super_flurry).
         out = []
         for i in range(hits):
-            b = start + i * step
+            b = max(1, frame(contact + i * (held - contact) / (hits - 1)) - 1)
             out.append(self.hit(row, b, b + active - 1, row["damage"], last=i == hits - 1))
         return out
 

@@ -357,7 +357,7 @@ def make(s, skeleton, row):
     if kind == "sweep":
         return sweep(s, skeleton, row)
     if kind == "jump_punch":
-        return punch(s, skeleton, row, "R", base=air, turn=30, lean=14, dip=0.0, step=0, target=(0.1, -2.6, 2.6))
+        return punch(s, skeleton, row, "R", base=air, turn=30, lean=18, dip=0.0, step=0, target=(0.1, -2.2, 1.4))
     if kind == "jump_kick":
         return jump_kick(s, skeleton, row, air)
     if kind == "grab":

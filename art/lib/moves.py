@@ -460,13 +460,14 @@ def uppercut(s, skeleton):
     dip = with_changes(base, hips=(0.02, 0.05, -s["crouch"] - 0.6), Hips=(18, 18, 0), Spine=(10, 8, 0),
                        Chest=(8, 10, 0), Head=(-10, -10, 0), UpperArm_R=(-30, 0, 6), LowerArm_R=(-10, 0, 0))
     dip["feet"]["R"] = rear[:4] + (18,)
-    rise = with_changes(base, hips=(0.02, -0.25, 0.12), Hips=(-8, -30, 0), Spine=(-6, -10, 0),
-                        Chest=(-8, -20, 0), Neck=(-6, 14, 0), Head=(-10, 18, 0))
+    # The rear hip drives through (the trunk turns to the left), carrying the rear shoulder forward under the chin.
+    rise = with_changes(base, hips=(0.02, -0.45, 0.12), Hips=(-8, 24, 0), Spine=(-6, 8, 0),
+                        Chest=(-8, 16, 0), Neck=(-6, -14, 0), Head=(-10, -18, 0))
     rise["feet"]["L"] = lead[:4] + (20,)
     rise["feet"]["R"] = rear[:2] + (0.05, rear[3] - 10, 55)
     joints = skeleton.joint_positions(rise)
     shoulder = joints["UpperArm.R"]
-    top = (shoulder[0] + 0.35, shoulder[1] - 0.55, shoulder[2] + 1.6)
+    top = (shoulder[0] + 0.35, shoulder[1] - 1.5, shoulder[2] + 1.1)
     rise = hands(rise)
     rise["hands"]["R"] = top + (-0.7, 0.6, -0.2)
     rise["bones"]["Hand.R"] = (0, 60, 0)

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "App/Program.h"
+#include "App/Cast/Shipped.h"
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Definitions/Move/MoveInfo.h"
@@ -24,17 +24,11 @@ namespace fs = std::filesystem;
 class CastDataTest : public ::testing::Test
 {
 public:
-    static void SetUpTestSuite()
-    {
-        App::RegisterTypes();
-        Platform::AssetDatabase::Main().SetRoot(fs::path(VELLMOR_SOURCE_DIR) / "assets");
-        config = Platform::AssetDatabase::Main().Load<GlobalInfo>("config.json");
-    }
+    static void SetUpTestSuite() { config = Shipped::Load(); }
     static void TearDownTestSuite()
     {
         config.reset();
-        Platform::AssetDatabase::Main().Release();
-        Platform::Engine::Reset();
+        Shipped::Release();
     }
 
     static std::vector<std::shared_ptr<MoveInfo>> AllMoves(const CharacterInfo& character)

@@ -1,0 +1,359 @@
+// Every shipped attack, performed from its listed inputs by the real fighters on a shipped stage, from either side,
+// connects with a standing opponent through the real match step; a shop move plays only once it is bought.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "App/Cast/Shipped.h"
+#include "Core/Camera/CameraScript.h"
+#include "Core/Definitions/Character/CharacterInfo.h"
+#include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/Definitions/Move/MoveInfo.h"
+#include "Core/Definitions/MoveSet/MoveSetInfo.h"
+#include "Core/FPLibrary/FPRandom.h"
+#include "Core/Input/InputEvents.h"
+#include "Core/Manager/MatchManager.h"
+#include "Core/Manager/Ovak.h"
+#include "Core/Physics/ControlsScript.h"
+#include "Core/Physics/HitBoxesScript.h"
+#include "Core/Physics/MoveSetScript.h"
+#include "Platform/Assets/AssetDatabase.h"
+#include "Platform/Log/Log.h"
+#include "Platform/Render/Components.h"
+#include "Platform/Scene/Engine.h"
+
+namespace {
+
+using namespace Ovak3D;
+using FPLibrary::Fix64;
+using FPLibrary::FPVector;
+using Moves = std::vector<std::shared_ptr<MoveInfo>>;
+namespace fs = std::filesystem;
+
+std::shared_ptr<GlobalInfo> shipped;
+
+bool HasJumpState(const MoveInfo& move)
+{
+    for (const PlayerStateCondition& c : move.selfConditions.possibleMoveStates)
+        if (c.possibleState == PossibleStates::NeutralJump || c.possibleState == PossibleStates::ForwardJump)
+            return true;
+    return false;
+}
+
+bool HasCounterLink(const MoveInfo& move)
+{
+    return std::any_of(move.frameLinks.begin(), move.frameLinks.end(),
+                       [](const FrameLink& link) { return link.linkType == LinkType::CounterMove; });
+}
+
+// One player's side of a bout: its inputs as the configuration names them, and what is held now.
+struct Side
+{
+    ControlsScript* fighter = nullptr;
+    const std::vector<std::shared_ptr<InputReferences>>* references = nullptr;
+    InputDictionary previous, current;
+
+    // Holds the roles of one frame of simulated input, Forward and Back read from the fighter's facing.
+    void Hold(const std::vector<ButtonPress>& roles)
+    {
+        const auto has = [&](ButtonPress role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); };
+        const int forward = fighter->mirror == -1 ? 1 : -1;
+        int x = 0, y = 0;
+        if (has(ButtonPress::Forward) || has(ButtonPress::DownForward) || has(ButtonPress::UpForward))
+            x = forward;
+        if (has(ButtonPress::Back) || has(ButtonPress::DownBack) || has(ButtonPress::UpBack))
+            x = -forward;
+        if (has(ButtonPress::Up) || has(ButtonPress::UpForward) || has(ButtonPress::UpBack))
+            y = 1;
+        if (has(ButtonPress::Down) || has(ButtonPress::DownForward) || has(ButtonPress::DownBack))
+            y = -1;
+        for (const auto& reference : *references) {
+            const InputReferences* r = reference.get();
+            if (r->inputType == InputType::HorizontalAxis)
+                current.Set(r, InputEvents(Fix64(x)));
+            else if (r->inputType == InputType::VerticalAxis)
+                current.Set(r, InputEvents(Fix64(y)));
+            else
+                current.Set(r, InputEvents(has(r->engineRelatedButton)));
+        }
+    }
+};
+
+// Two shipped fighters on the first shipped stage, facing each other `distance` apart, the round under way.
+class Bout
+{
+public:
+    Side left, right;
+    Side *attacker, *defender;
+
+    Bout(const std::shared_ptr<CharacterInfo>& attackerInfo, const std::shared_ptr<CharacterInfo>& defenderInfo,
+         bool attackerOnLeft, Fix64 distance)
+    {
+        Platform::Engine::Reset();
+        Ovak::ResetStatics();
+        Ovak::config = shipped;
+        Ovak::config->selectedStage = shipped->stages[0];
+        Ovak::timeScale = 1;
+        Ovak::timer = 99; // the round clock runs: a fighter takes no damage once it is out
+        Ovak::SetFixedDeltaTime(Fix64(1) / Fix64(60));
+        FPLibrary::FPRandom::Init(); // as the hub does when it starts
+        Platform::SceneObject& camera = Platform::SceneObject::Create("Main Camera");
+        camera.tag = "MainCamera";
+        camera.AddComponent<Platform::Camera>();
+        Platform::SceneObject& game = Platform::SceneObject::Create("Game");
+        Ovak::GameEngine = &game;
+        Ovak::CameraScript = &game.AddComponent<CameraScript>();
+        Ovak::SpawnPool = &Platform::SceneObject::Create("SpawnPool", &game.transform());
+        match = &game.AddComponent<MatchManager>();
+        Ovak::MatchManager = match;
+        const Fix64 half = distance / 2;
+        const auto& leftInfo = attackerOnLeft ? attackerInfo : defenderInfo;
+        const auto& rightInfo = attackerOnLeft ? defenderInfo : attackerInfo;
+        left.fighter = Ovak::SpawnCharacter(leftInfo, 1, -1, FPVector(-half, 0, 0), false, nullptr, nullptr, -1);
+        right.fighter = Ovak::SpawnCharacter(rightInfo, 2, 1, FPVector(half, 0, 0), false, nullptr, nullptr,
+                                             leftInfo == rightInfo ? 0 : -1);
+        left.references = &shipped->player1_Inputs;
+        right.references = &shipped->player2_Inputs;
+        Ovak::CameraScript->player1 = left.fighter;
+        Ovak::CameraScript->player2 = right.fighter;
+        Ovak::p1ControlsScript = left.fighter;
+        Ovak::p2ControlsScript = right.fighter;
+        Ovak::p1TeamControlsScripts = {left.fighter};
+        Ovak::p2TeamControlsScripts = {right.fighter};
+        for (auto [self, other] : {std::pair{&left, &right}, std::pair{&right, &left}}) {
+            self->fighter->opControlsScript = other->fighter;
+            self->fighter->opInfo = other->fighter->myInfo;
+            Ovak::FindAndSpawnAssist(self->fighter, self->fighter->playerNum);
+        }
+        for (Side* side : {&left, &right}) {
+            side->fighter->Init();
+            for (const auto& assist : side->fighter->assists)
+                assist->Init();
+        }
+        for (Side* side : {&left, &right}) {
+            side->Hold({});
+            side->previous = side->current;
+        }
+        match->matchState = MatchState::Fight;
+        attacker = attackerOnLeft ? &left : &right;
+        defender = attackerOnLeft ? &right : &left;
+        Frames(20); // settled in the stance
+    }
+    ~Bout()
+    {
+        Ovak::ResetStatics();
+        Platform::Engine::Reset();
+    }
+
+    void Frame()
+    {
+        match->UpdateMatchState(Ovak::currentFrame, left.previous, left.current, right.previous, right.current);
+        Ovak::ExecuteSynchronizedDelayedActions();
+        ++Ovak::currentFrame;
+        left.previous = left.current;
+        right.previous = right.current;
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    // Plays frames until `done()` holds, at most `limit`; false when it never held.
+    bool Until(const std::function<bool()>& done, int limit)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    // Plays a move's listed inputs, one frame each, then lets go.
+    void Perform(Side& side, const MoveInfo& move)
+    {
+        for (const auto& frame : move.simulatedInputs) {
+            side.Hold(frame);
+            Frame();
+        }
+        side.Hold({});
+    }
+    bool Playing(const Side& side, const MoveInfo& move) const
+    {
+        return side.fighter->currentMove && side.fighter->currentMove->guid == move.guid;
+    }
+    bool Struck() const { return defender->fighter->lifeInfo.currentValue < defender->fighter->lifeInfo.maxValue; }
+
+private:
+    MatchManager* match = nullptr;
+};
+
+struct Case
+{
+    std::shared_ptr<CharacterInfo> fighter;
+    std::shared_ptr<MoveInfo> move;
+    std::shared_ptr<MoveInfo> stance; // the move that enters the stance this move belongs to, or null
+};
+
+std::string Name(const Case& c)
+{
+    return c.move->moveName;
+}
+
+class CastFightTest : public ::testing::TestWithParam<bool>
+{
+public:
+    static void SetUpTestSuite() { shipped = Shipped::Load(); }
+    static void TearDownTestSuite()
+    {
+        shipped.reset();
+        Shipped::Release();
+    }
+    void TearDown() override { ControlsScript::moveUnlocked = nullptr; }
+
+    // Every move a player can perform: those with buttons, in every stance, with the move that enters the stance.
+    static std::vector<Case> Performable()
+    {
+        std::vector<Case> out;
+        for (const auto& character : shipped->characters) {
+            std::shared_ptr<MoveInfo> enters;
+            for (const MoveSetEntry& entry : character->moveSetReferences) {
+                const CombatStances stance = entry.reference->combatStance;
+                for (const auto& move : entry.reference->attackMoves) {
+                    if (stance == CombatStances::Stance1)
+                        for (const StanceChange& change : move->stanceChanges)
+                            if (change.newStance != CombatStances::Stance1)
+                                enters = move;
+                    if (move->defaultInputs.buttonExecution.empty())
+                        continue;
+                    const bool ownStance =
+                        stance == CombatStances::Stance1 ||
+                        !std::any_of(out.begin(), out.end(), [&](const Case& c) { return c.move->guid == move->guid; });
+                    if (ownStance)
+                        out.push_back({character, move, stance == CombatStances::Stance1 ? nullptr : enters});
+                }
+            }
+        }
+        return out;
+    }
+
+    // Performs `move` against a standing opponent and reports whether it connected, with the reason when not.
+    static ::testing::AssertionResult Connects(Bout& bout, const Case& c)
+    {
+        const MoveInfo& move = *c.move;
+        Side& me = *bout.attacker;
+        if (c.stance) {
+            bout.Perform(me, *c.stance);
+            bout.Frames(40);
+        }
+        if (!move.selfConditions.meterRequirements.empty())
+            me.fighter->gaugeInfos.at(0).currentValue = 100;
+        if (!move.opponentConditions.possibleMoveStates.empty() && move.opponentConditions.possibleMoveStates[0].dizzy)
+            bout.defender->fighter->dizzyTime = 5;
+        if (!move.previousMoves.empty()) {
+            // A chain: its first move must land, then the follow-up's inputs go in while the link is open.
+            Case parent{c.fighter, move.previousMoves[0], nullptr};
+            if (!parent.move->previousMoves.empty())
+                parent.move = parent.move->previousMoves[0];
+            bout.Perform(me, *parent.move);
+            if (!bout.Until([&] { return bout.Struck(); }, 60))
+                return ::testing::AssertionFailure() << "its first move " << parent.move->moveName << " missed";
+            if (parent.move != move.previousMoves[0]) {
+                bout.Perform(me, *move.previousMoves[0]);
+                bout.Frames(4);
+            }
+        }
+        if (HasJumpState(move)) {
+            me.Hold({ButtonPress::UpForward});
+            bout.Frame();
+            me.Hold({});
+            if (!bout.Until([&] { return me.fighter->currentState != PossibleStates::Stand; }, 30))
+                return ::testing::AssertionFailure() << "the fighter never left the ground";
+            bout.Frames(22); // on the way down
+        }
+        const Fix64 lifeBefore = bout.defender->fighter->lifeInfo.currentValue;
+        if (HasCounterLink(move)) {
+            bout.Perform(me, move);
+            bout.Frames(2);
+            bout.Perform(*bout.defender, *FindByTitle(*bout.defender->fighter, "Jab"));
+        } else {
+            bout.Perform(me, move);
+        }
+        const bool started = bout.Until([&] { return bout.Playing(me, move) || !move.characterAssist.empty(); }, 10);
+        if (!started)
+            return ::testing::AssertionFailure() << "its inputs did not start it";
+        if (!move.stanceChanges.empty() && move.hits.empty()) {
+            if (bout.Until(
+                    [&] { return me.fighter->myMoveSetScript->currentCombatStance == move.stanceChanges[0].newStance; },
+                    120))
+                return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "the stance did not change";
+        }
+        if (bout.Until([&] { return bout.defender->fighter->lifeInfo.currentValue < lifeBefore; }, 240))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "it never struck the opponent";
+    }
+
+    static std::shared_ptr<MoveInfo> FindByTitle(ControlsScript& fighter, const std::string& title)
+    {
+        for (const auto& move : fighter.myMoveSetScript->attackMoves)
+            if (move->description == title)
+                return move;
+        return nullptr;
+    }
+};
+
+TEST_P(CastFightTest, EveryAttackConnectsFromItsListedInputs)
+{
+    const bool fromTheLeft = GetParam();
+    ControlsScript::moveUnlocked = [](const std::string&) { return true; };
+    const std::vector<Case> cases = Performable();
+    ASSERT_GE(cases.size(), 4u * 14u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(c));
+        const bool ranged = !c.move->projectiles.empty() || !c.move->characterAssist.empty();
+        const auto& opponent = shipped->characters[c.fighter == shipped->characters[0] ? 1 : 0];
+        // A jump-in starts far enough out to come down on the opponent.
+        const Fix64 jumpIn = c.fighter->physics._jumpDistance * 3 / 4 + Fix64(1.5);
+        Log::Capture log;
+        Bout bout(c.fighter, opponent, fromTheLeft, ranged ? Fix64(8) : HasJumpState(*c.move) ? jumpIn : Fix64(2.6));
+        EXPECT_TRUE(Connects(bout, c));
+        for (const Log::Capture::Line& line : log.lines)
+            EXPECT_LT(line.level, Log::Level::Warning) << "the fight logged: " << line.text;
+    }
+}
+
+TEST_P(CastFightTest, AShopMovePlaysOnlyOnceBought)
+{
+    const bool fromTheLeft = GetParam();
+    for (const Case& c : Performable()) {
+        const auto& links =
+            c.move->previousMoves.empty() ? std::vector<FrameLink>{} : c.move->previousMoves[0]->frameLinks;
+        const bool shop = std::any_of(links.begin(), links.end(), [&](const FrameLink& link) {
+            return link.linkType == LinkType::moveLockState && !link.linkableMoves.empty() &&
+                   link.linkableMoves[0]->guid == c.move->guid;
+        });
+        if (!shop)
+            continue;
+        SCOPED_TRACE(Name(c));
+        const auto& opponent = shipped->characters[c.fighter == shipped->characters[0] ? 1 : 0];
+        {
+            ControlsScript::moveUnlocked = nullptr;
+            Bout bout(c.fighter, opponent, fromTheLeft, Fix64(2.6));
+            EXPECT_FALSE(Connects(bout, c)) << "a shop move not bought never plays";
+        }
+        {
+            const std::string name = c.move->moveName;
+            static std::string bought;
+            bought = name;
+            ControlsScript::moveUnlocked = [](const std::string& move) { return move == bought; };
+            Bout bout(c.fighter, opponent, fromTheLeft, Fix64(2.6));
+            EXPECT_TRUE(Connects(bout, c));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromBothSides, CastFightTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "FromTheLeft" : "FromTheRight"; });
+
+} // namespace

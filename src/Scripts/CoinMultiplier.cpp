@@ -6,6 +6,7 @@
 #include "Ads/AdvertisingFacade.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UiInput.h"
 #include "Scripts/ResourceManager.h"
@@ -34,8 +35,11 @@ void CoinMultiplier::Start()
         getCoinsButton->onClick.AddListener(this, &CoinMultiplier::ShowRewardedAd);
     if (noThanksButton)
         noThanksButton->onClick.AddListener(this, &CoinMultiplier::OnNoThanks);
-    if (arrow)
+    if (arrow) {
+        // The arrow's place on the bar comes from the interface's layout: bring it up to date first.
+        Platform::Canvas::UpdateAllLayouts();
         startPosition = arrow->transform().position();
+    }
     StartRoutine(SweepArrow());
 }
 

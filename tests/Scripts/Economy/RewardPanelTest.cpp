@@ -114,4 +114,17 @@ TEST_F(RewardPanelTest, WithNoAdvertisementReadyThePanelStaysAndCanStillBeDeclin
     EXPECT_EQ(Coins(), 100);
 }
 
+TEST_F(RewardPanelTest, TheTemplatesPanelPaysAndShowsTheAmount)
+{
+    SceneObject& root = FromTemplate("ui/RewardPanel.json");
+    Frames(1);
+    auto& panel = *root.GetComponent<CoinMultiplier>();
+    EXPECT_EQ(panel.multipliedCoinsTxt->text, std::to_string(panel.multiplier * 100));
+    panel.noThanksButton->Press();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(panel.multiplierPanel->activeSelf());
+    EXPECT_TRUE(panel.homePanel->activeSelf());
+    EXPECT_EQ(panel.coinstxt->text, "100");
+}
+
 } // namespace

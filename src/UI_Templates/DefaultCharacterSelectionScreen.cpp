@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Definitions/Character/CharacterInfo.h"
+#include "Core/Definitions/MoveSet/MoveSetInfo.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/UI/Base/OvakScreenExtensions.h"
 #include "Platform/Animation/ClipPlayer.h"
@@ -76,8 +77,10 @@ void DefaultCharacterSelectionScreen::OnShow()
             continue;
         }
         slot->gameObject().SetActive(true);
-        if (auto sprite = ScreenHelpers::WholeSprite(selectableCharacters[j]->profilePictureSmall))
+        if (auto sprite = ScreenHelpers::WholeSprite(selectableCharacters[j]->profilePictureSmall)) {
             slot->sprite = sprite;
+            slot->color = {1, 1, 1, 1}; // the picture as it is
+        }
         auto* button = slot->gameObject().GetComponent<Platform::Button>();
         if (!button)
             button = &slot->gameObject().AddComponent<Platform::Button>();
@@ -165,6 +168,24 @@ void DefaultCharacterSelectionScreen::ShowSide(int32_t player, int32_t index)
     place(hudBothPlayers.Get(), p2HoverIndex);
 }
 
+namespace {
+
+// The selection animation; a character without one stands in the idle of its first stance rather than in its
+// bind pose.
+std::shared_ptr<Platform::AnimationClip> SelectionClip(const Ovak3D::CharacterInfo& character)
+{
+    if (character.selectionAnimation)
+        return character.selectionAnimation;
+    for (const Ovak3D::MoveSetEntry& entry : character.moveSetReferences)
+        if (entry.reference)
+            for (const auto& data : entry.reference->basicMoves.idle.animData)
+                if (data.clip)
+                    return data.clip;
+    return nullptr;
+}
+
+} // namespace
+
 void DefaultCharacterSelectionScreen::BuildPreview(int32_t player, int32_t index)
 {
     Platform::Ref<Platform::SceneObject>& slot = player == 1 ? gameObjectPlayer1 : gameObjectPlayer2;
@@ -190,11 +211,11 @@ void DefaultCharacterSelectionScreen::BuildPreview(int32_t player, int32_t index
         euler.y = -euler.y;
         preview.transform().SetEulerAngles(euler);
     }
-    if (character->selectionAnimation) {
+    if (const auto clip = SelectionClip(*character)) {
         auto* clips = preview.GetComponent<Platform::ClipPlayer>();
         if (!clips)
             clips = &preview.AddComponent<Platform::ClipPlayer>();
-        if (Platform::ClipState* idle = clips->AddClip(character->selectionAnimation, "Idle")) {
+        if (Platform::ClipState* idle = clips->AddClip(clip, "Idle")) {
             idle->wrapMode = Platform::WrapMode::Loop;
             clips->Play("Idle");
         }
@@ -389,6 +410,7 @@ void DefaultCharacterSelectionScreen::PurchaseCharacter()
     if (characterPricetxt && characterPricetxt->transform().parent())
         characterPricetxt->transform().parent()->gameObject().SetActive(false);
     SetShown(nextbtn, true);
+    SetShown(characterSelectionPopUp, false);
     if (hovered < characters.size() && characters[hovered] && characters[hovered]->transform().childCount() > 0)
         characters[hovered]->transform().GetChild(0)->gameObject().SetActive(false);
     companion->CheckUnlockCharacters();

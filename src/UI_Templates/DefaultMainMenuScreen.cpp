@@ -129,6 +129,8 @@ void DefaultMainMenuScreen::SelectCpuVersusCpu()
 
 void DefaultMainMenuScreen::SelectPlayerVersusPlayer()
 {
+    // Two players fight a versus match: its selection screen, its rules and its result screen.
+    Ovak::gameMode = Ovak3D::GameMode::VersusMode;
     Ovak::StartPlayerVersusPlayer();
 }
 

@@ -3,10 +3,15 @@
 #include "Core/UI/Base/OvakScreen.h"
 #include "Core/UI/Base/StoryModeScreen.h"
 #include "Platform/Reflect/Reflect.h"
+#include "UI_Templates/BattleRoadScreens.h"
 #include "UI_Templates/CharacterSelectionScreen.h"
 #include "UI_Templates/DefaultCharacterSelectionScreen.h"
+#include "UI_Templates/DefaultMainMenuScreen.h"
 #include "UI_Templates/HudCursor.h"
 #include "UI_Templates/MainMenuScreen.h"
+#include "UI_Templates/OptionsScreens.h"
+#include "UI_Templates/SceneHelpers.h"
+#include "UI_Templates/StageSelectionScreens.h"
 
 namespace UITemplates {
 
@@ -21,6 +26,35 @@ void RegisterComponents()
              &Reflect::TypeOf<DefaultCharacterSelectionScreen>(),
              &Reflect::TypeOf<HudCursor>(),
              &Reflect::TypeOf<CharacterSlot>(),
+             &Reflect::TypeOf<DefaultMainMenuScreen>(),
+             &Reflect::TypeOf<Ovak3D::StageSelectionScreen>(),
+             &Reflect::TypeOf<Ovak3D::GridStageSelectionScreen>(),
+             &Reflect::TypeOf<DefaultStageSelectionScreen>(),
+             &Reflect::TypeOf<Ovak3D::LoadingBattleScreen>(),
+             &Reflect::TypeOf<DefaultLoadingBattleScreen>(),
+             &Reflect::TypeOf<Ovak3D::VersusModeScreen>(),
+             &Reflect::TypeOf<DefaultVersusModeScreen>(),
+             &Reflect::TypeOf<Ovak3D::VersusModeAfterBattleScreen>(),
+             &Reflect::TypeOf<DefaultVersusModeAfterBattleScreen>(),
+             &Reflect::TypeOf<Ovak3D::StoryModeContinueScreen>(),
+             &Reflect::TypeOf<DefaultContinueScreen>(),
+             &Reflect::TypeOf<DefaultCongratulationsScreen>(),
+             &Reflect::TypeOf<DefaultGameOverScreen>(),
+             &Reflect::TypeOf<Ovak3D::ChallengeModeScreen>(),
+             &Reflect::TypeOf<DefaultChallengeModeScreen>(),
+             &Reflect::TypeOf<Ovak3D::ChallengeModeAfterBattleScreen>(),
+             &Reflect::TypeOf<DefaultChallengeModeAfterBattleScreen>(),
+             &Reflect::TypeOf<Ovak3D::CreditsScreen>(),
+             &Reflect::TypeOf<DefaultCreditsScreen>(),
+             &Reflect::TypeOf<Ovak3D::OptionsScreen>(),
+             &Reflect::TypeOf<DefaultOptionsScreen>(),
+             &Reflect::TypeOf<Ovak3D::PauseScreen>(),
+             &Reflect::TypeOf<DefaultPauseScreen>(),
+             &Reflect::TypeOf<LoadVersusMode>(),
+             &Reflect::TypeOf<EndGameAndLoadScene>(),
+             &Reflect::TypeOf<DestroyScript>(),
+             &Reflect::TypeOf<OvakGradient>(),
+             &Reflect::TypeOf<MoveListText>(),
          })
         Reflect::Register(*type);
 }

@@ -126,13 +126,14 @@ def caption(value, size=None):
     return {"path": "Caption", "components": [c]}
 
 
-def button(template, name, value, transform, on_click=None, interactable=True, caption_size=None, more=()):
+def button(template, name, value, transform, on_click=None, interactable=True, caption_size=None, more=(),
+           active=True):
     b = {"type": "Button"}
     if on_click:
         b["onClick"] = on_click
     if not interactable:
         b["interactable"] = False
-    return copy(template, name, transform, [b], [caption(value, caption_size)] + list(more))
+    return copy(template, name, transform, [b], [caption(value, caption_size)] + list(more), active=active)
 
 
 # ---- the kit's templates (file name → root node) ----------------------------------------------------------------

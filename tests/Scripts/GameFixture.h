@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Core/Manager/Ovak.h"
+#include "Platform/Animation/ModelInstance.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Feedback/FeedbackPlayer.h"
@@ -53,6 +54,7 @@ inline void GameFixture::SetUp()
         Platform::RegisterAudioComponents();
         Platform::RegisterFeedbackComponents();
         Platform::Ui::RegisterComponents();
+        Platform::RegisterAnimationComponents();
         GameLayer::RegisterComponents();
         return true;
     }();

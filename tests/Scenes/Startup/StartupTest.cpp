@@ -8,7 +8,9 @@
 #include "Scenes/SmallBehaviours.h"
 #include "Scenes/StartupScenes.h"
 #include "Scenes/TrainController.h"
+#include "Scripts/CustomCharacterSelection.h"
 #include "Scripts/GameFixture.h"
+#include "Scripts/ResourceManager.h"
 
 using Platform::SceneObject;
 
@@ -131,6 +133,41 @@ TEST_F(StartupTest, APressShrinksTheButtonThenItJumpsBack)
     EXPECT_LT(button.transform().localScale.x, 1.2f);
     Frames(10);
     EXPECT_EQ(button.transform().localScale, glm::vec3(1.2f));
+}
+
+} // namespace
+
+namespace {
+
+class ShippedScenesTest : public GameTest::GameFixture
+{};
+
+TEST_F(ShippedScenesTest, TheSplashBringsALiveWalletAndTheCompanionWithItsPrices)
+{
+    Platform::SceneManager::LoadSceneNow("scenes/Splash.json");
+    Frames(2);
+    ASSERT_TRUE(ResourceManager::Instance);
+    EXPECT_EQ(ResourceManager::Instance->gameMode, ResourceManager::GameMode::Live);
+    EXPECT_EQ(ResourceManager::Instance->GetCoins(), 0) << "a fresh profile starts with nothing";
+    ASSERT_TRUE(CustomCharacterSelection::instance);
+    const auto& records = CustomCharacterSelection::instance->DummyCharacters;
+    ASSERT_EQ(records.size(), 4u);
+    for (size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(records[i]->chrIndex, static_cast<int32_t>(i));
+    EXPECT_EQ(records[0]->chrCost, 0);
+    // One or two story fights (100 each when declined, up to 400 after an advertisement) buy a second fighter.
+    EXPECT_LE(records[1]->chrCost, 200);
+}
+
+TEST_F(ShippedScenesTest, TheBackdropsTrainRunsBetweenTheTracksEnds)
+{
+    Platform::SceneManager::LoadSceneNow("scenes/bar_fight.json");
+    Frames(1);
+    auto* train = Platform::FindObjectOfType<TrainController>();
+    ASSERT_NE(train, nullptr);
+    ASSERT_TRUE(train->leftPoint && train->rightPoint && train->stationPoint);
+    EXPECT_LT(train->leftPoint->position().x, train->stationPoint->position().x);
+    EXPECT_LT(train->stationPoint->position().x, train->rightPoint->position().x);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ def fighters():
 
 
 def challenges():
-    return [c.get("challengeName", "Challenge %d" % (i + 1)) or "Challenge %d" % (i + 1)
+    return ["%d  %s" % (i + 1, c["challengeName"]) if c.get("challengeName") else "Challenge %d" % (i + 1)
             for i, c in enumerate(config().get("challengeModeOptions", []))]
 
 
@@ -349,7 +349,7 @@ def challenge_list():
     cells = []
     for i, title in enumerate(names):
         col, row = i % 4, i // 4
-        cells.append(secondary("Challenge %d" % (i + 1), "%d  %s" % (i + 1, title),
+        cells.append(secondary("Challenge %d" % (i + 1), title,
                                at(-465 + col * 310, 70 - row * 90, 290, 70), call(s, c, "SelectChallenge", i + 1),
                                caption_size=26))
     return screen_root(s, [{"type": c}], [

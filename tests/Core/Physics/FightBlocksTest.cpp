@@ -33,9 +33,7 @@ void StrikeAtAGuard(Bout& bout, bool crouching)
     bout.p2.controls->Physics().currentPhysicsData._horizontalMovementDelay = 1;
     bout.p2.Hold(1, crouching ? Fix64(-1) : Fix64(0));
     bout.Frames(3);
-    bout.p1.Hold(0, 0, true);
-    bout.Until([&] { return bout.p1.controls->currentMove != nullptr; }, 5);
-    bout.p1.Release();
+    bout.Press();
     bout.Until([&] { return !bout.p1.controls->currentMove; }, 60);
 }
 

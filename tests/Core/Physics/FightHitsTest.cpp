@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/fixtures/SparringFighters.h"
+#include "Platform/Log/Log.h"
 
 using namespace Ovak3D;
 using FPLibrary::Fix64;
@@ -42,17 +43,6 @@ TEST(FightHits, APunchPressedByPlayerOneTakesLifeAndStunsForItsFrames)
     EXPECT_FALSE(p2.currentHit);
 }
 
-// Presses player 1's (and, with `both`, player 2's) Button1 until a move starts, then lets go.
-void Press(Bout& bout, bool both = false)
-{
-    bout.p1.Hold(0, 0, true);
-    if (both)
-        bout.p2.Hold(0, 0, true);
-    bout.Until([&] { return bout.p1.controls->currentMove != nullptr; }, 5);
-    bout.p1.Release();
-    bout.p2.Release();
-}
-
 TEST(FightHits, AHitStopFreezesBothFightersAndTheStunWaitsForIt)
 {
     Bout bout;
@@ -60,7 +50,7 @@ TEST(FightHits, AHitStopFreezesBothFightersAndTheStunWaitsForIt)
     bout.Spawn({Sparring::Strike("jab", {Sparring::Punch(50, 20)})});
     ControlsScript& p1 = *bout.p1.controls;
     ControlsScript& p2 = *bout.p2.controls;
-    Press(bout);
+    bout.Press();
     bout.Until([&] { return p2.currentSubState == SubStates::Stunned; }, 10);
     EXPECT_TRUE(p1.Physics().freeze);
     EXPECT_TRUE(p2.Physics().freeze);
@@ -84,7 +74,7 @@ TEST(FightHits, AContinuousHitLandsItsHitsOneHitResetApart)
     drill.spaceBetweenHits = Sizes::Medium; // 1.3 x the hit-stop
     bout.Spawn({Sparring::Strike("drill", {drill}, 80)});
     ControlsScript& p2 = *bout.p2.controls;
-    Press(bout);
+    bout.Press();
     std::vector<int> landed;
     Fix64 life = p2.GetLifePoints();
     for (int i = 0; i < 80; ++i) {
@@ -104,7 +94,7 @@ TEST(FightHits, TwoPunchesThatMeetInOneFrameTrade)
 {
     Bout bout;
     bout.Spawn({Sparring::Strike("jab", {Sparring::Punch(50, 20)})});
-    Press(bout, true);
+    bout.Press(true);
     bout.Frames(5);
     for (ControlsScript* fighter : {bout.p1.controls, bout.p2.controls}) {
         EXPECT_EQ(fighter->GetLifePoints(), Fix64(950)) << fighter->playerNum;
@@ -121,7 +111,7 @@ TEST(FightHits, APullInDrawsTheDefenderTowardsTheAttacker)
     hook.pullEnemyIn.speed = 30;
     bout.Spawn({Sparring::Strike("hook", {hook})});
     ControlsScript& p2 = *bout.p2.controls;
-    Press(bout);
+    bout.Press();
     bout.Until([&] { return p2.activePullIn != nullptr; }, 10);
     ASSERT_TRUE(p2.activePullIn);
     EXPECT_EQ(p2.activePullIn->position, FPVector(-1, 0, 0)) << "one unit in front of player 1, on player 2's side";
@@ -146,7 +136,7 @@ TEST(FightHits, ArmourAbsorbsItsHitsAtAQuarterOfTheirDamageAndTheNextOneEndsTheM
     bout.Spawn({flurry, stand});
     ControlsScript& p2 = *bout.p2.controls;
     p2.CastMove(stand, true);
-    Press(bout);
+    bout.Press();
     bout.Frames(8);
     EXPECT_EQ(p2.GetLifePoints(), Fix64(980)) << "two armoured hits of 10";
     EXPECT_NE(p2.currentSubState, SubStates::Stunned);
@@ -167,7 +157,7 @@ TEST(FightHits, AStrikeIntoAMoveStillStartingUpIsACounterHit)
     bout.Spawn({Sparring::Strike("jab", {Sparring::Punch(50, 20)}), slow});
     ControlsScript& p2 = *bout.p2.controls;
     p2.CastMove(slow, true);
-    Press(bout);
+    bout.Press();
     bout.Frames(5);
     EXPECT_TRUE(bout.Alerted("Counter!"));
     EXPECT_EQ(p2.GetLifePoints(), Fix64(900));
@@ -203,7 +193,7 @@ TEST(FightHits, ACounterLinkAnswersTheHitsItFiltersWithoutTakingThem)
         bout.Spawn({jab, guard});
         ControlsScript& p2 = *bout.p2.controls;
         p2.CastMove(guard, true);
-        Press(bout);
+        bout.Press();
         bout.Frames(4);
         EXPECT_EQ(p2.GetLifePoints(), row.answers ? Fix64(1000) : Fix64(950)) << row.name;
         if (row.answers) {
@@ -229,7 +219,7 @@ TEST(FightHits, AThrowThatKillsMarksOnlyTheThrownFighterDead)
     ControlsScript& p1 = *bout.p1.controls;
     ControlsScript& p2 = *bout.p2.controls;
     p2.lifeInfo.currentValue = 60;
-    Press(bout);
+    bout.Press();
     bout.Until([&] { return p1.currentMove && p1.currentMove->moveName == "slam"; }, 10);
     ASSERT_TRUE(p1.currentMove);
     EXPECT_EQ(p1.currentMove->moveName, "slam") << "a throw that connects plays the throw move";
@@ -249,13 +239,29 @@ TEST(FightHits, TwoTechableThrowsAtOnceAreTechedByBoth)
     grab.techMove = escape;
     Bout bout;
     bout.Spawn({Sparring::Strike("grab", {grab}), escape, slam});
-    Press(bout, true);
+    bout.Press(true);
     bout.Frames(4);
     for (ControlsScript* fighter : {bout.p1.controls, bout.p2.controls}) {
         ASSERT_TRUE(fighter->currentMove) << fighter->playerNum;
         EXPECT_EQ(fighter->currentMove->moveName, "escape") << fighter->playerNum;
         EXPECT_EQ(fighter->GetLifePoints(), Fix64(1000));
     }
+}
+
+TEST(FightHits, AMissingReactionClipIsReportedAndTheReactionGoesOn)
+{
+    Bout bout;
+    bout.noClip = {BasicMoveReference::HitStandingHigh};
+    bout.Spawn({Sparring::Strike("jab", {Sparring::Punch(50, 20)})});
+    ControlsScript& p2 = *bout.p2.controls;
+    Log::Capture log;
+    bout.Press();
+    bout.Until([&] { return p2.currentSubState == SubStates::Stunned; }, 10);
+    EXPECT_EQ(p2.currentSubState, SubStates::Stunned);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(950));
+    EXPECT_TRUE(log.Contains("(Player2) Standing High Hit animation not found! Make sure you have it set on Character "
+                             "-> Basic Moves -> Hit Reactions",
+                             Log::Level::Error));
 }
 
 } // namespace

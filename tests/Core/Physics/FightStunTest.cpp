@@ -12,14 +12,6 @@ using R = BasicMoveReference;
 
 namespace {
 
-// Presses player 1's Button1 until its move starts, then lets go.
-void Press(Bout& bout)
-{
-    bout.p1.Hold(0, 0, true);
-    bout.Until([&] { return bout.p1.controls->currentMove != nullptr; }, 5);
-    bout.p1.Release();
-}
-
 // A hit that lifts the defender by `lift` units per second, stunning it until it is down again.
 Hit Launcher(Fix64 lift)
 {
@@ -118,7 +110,7 @@ TEST(FightStun, EveryKnockDownRisesByItsOwnStandUp)
         hit.forceKnockdown = row.override != StandUpOptions::None;
         bout.Spawn({Sparring::Strike("strike", {hit})});
         ControlsScript& p2 = *bout.p2.controls;
-        Press(bout);
+        bout.Press();
         bout.Until([&] { return p2.currentSubState == SubStates::Stunned; }, 10);
         ASSERT_EQ(p2.currentSubState, SubStates::Stunned) << row.name;
         p2.standUpOverride = row.override;
@@ -157,7 +149,7 @@ TEST(FightStun, ButtonsHeldOnTheFloorShortenOrLengthenTheTimeDown)
         hit.hitType = HitType::Sweep;
         bout.Spawn({Sparring::Strike("sweep", {hit})});
         ControlsScript& p2 = *bout.p2.controls;
-        Press(bout);
+        bout.Press();
         bout.Until([&] { return p2.currentState == PossibleStates::Down; }, 10);
         ASSERT_EQ(p2.currentState, PossibleStates::Down) << row.name;
         bout.p2.Hold(0, 0, row.quick, !row.quick);
@@ -188,7 +180,7 @@ TEST(FightStun, EachJuggleHitLiftsLessAndNoLessThanTheMinimum)
     third.activeFramesBegin = third.activeFramesEnds = 8;
     bout.Spawn({Sparring::Strike("rising", {first, second, third}, 20)});
     ControlsScript& p2 = *bout.p2.controls;
-    Press(bout);
+    bout.Press();
     std::vector<Fix64> lifts;
     int32_t hits = 0;
     for (int i = 0; i < 12; ++i) {
@@ -216,7 +208,7 @@ TEST(FightStun, AnAirborneFighterBouncesOffTheGroundAndRisesByTheGroundBounceSta
     bounce._maximumBounces = 1;
     bout.Spawn({Sparring::Strike("launcher", {Launcher(12)})});
     ControlsScript& p2 = *bout.p2.controls;
-    Press(bout);
+    bout.Press();
     bout.Until([&] { return p2.Physics().groundBounceTimes > 0; }, 120);
     EXPECT_EQ(p2.Physics().groundBounceTimes, 1);
     EXPECT_EQ(p2.currentHitAnimation, "0_StageGroundBounce_0");
@@ -239,7 +231,7 @@ TEST(FightStun, AFighterPushedIntoTheWallBouncesOffIt)
     shove.pushForce = FPVector(30, 0, 0);
     bout.Spawn({Sparring::Strike("shove", {shove})});
     ControlsScript& p2 = *bout.p2.controls;
-    Press(bout);
+    bout.Press();
     bout.Until([&] { return p2.Physics().wallBounceTimes > 0; }, 60);
     EXPECT_EQ(p2.Physics().wallBounceTimes, 1);
     EXPECT_LT(p2.Physics().activeForces.x, Fix64(0)) << "thrown back off the wall";
@@ -269,7 +261,7 @@ TEST(FightStun, TheLastLifePointEndsTheRoundAndTheLoserFallsOrStaysUpForTheFinis
         bout.match->matchState = MatchState::Fight;
         bout.match->finisherPlayed = row.finisherPlayed;
         Ovak::gameRunning = true;
-        Press(bout);
+        bout.Press();
         bout.Until([&] { return p2.isDead; }, 10);
         ASSERT_TRUE(p2.isDead) << row.name;
         EXPECT_EQ(p2.GetLifePoints(), Fix64(0)) << row.name;
@@ -284,6 +276,23 @@ TEST(FightStun, TheLastLifePointEndsTheRoundAndTheLoserFallsOrStaysUpForTheFinis
     }
 }
 
+TEST(FightStun, ADizzyFighterStunnedByAHitIsDizzyAgainOnceReleased)
+{
+    Bout bout;
+    bout.Spawn({Sparring::Strike("jab", {Sparring::Punch(50, 20)})});
+    ControlsScript& p2 = *bout.p2.controls;
+    p2.dizzyTime = 5;
+    bout.Frame();
+    EXPECT_EQ(p2.currentBasicMoveReference, R::Dizzy);
+    bout.Press();
+    bout.Until([&] { return p2.currentSubState == SubStates::Stunned; }, 10);
+    EXPECT_EQ(p2.currentBasicMoveReference, R::HitStandingHigh) << "the hit reaction replaces the dizzy clip";
+    bout.Until([&] { return p2.currentSubState != SubStates::Stunned; }, 60);
+    bout.Frame();
+    EXPECT_EQ(p2.currentBasicMoveReference, R::Dizzy);
+    EXPECT_GT(p2.dizzyTime, Fix64(4)) << "the stun does not end the dizziness";
+}
+
 TEST(FightStun, AFinishingBlowOnTheDizzyLoserEndsItsDizzinessAndTheFinisherTimeOut)
 {
     Bout bout;
@@ -294,7 +303,7 @@ TEST(FightStun, AFinishingBlowOnTheDizzyLoserEndsItsDizzinessAndTheFinisherTimeO
     p2.dizzyTime = 5;
     const Ovak::Action timeOut(bout.match, &MatchManager::FinisherTimeOut);
     Ovak::DelaySynchronizedAction(timeOut, Fix64(5));
-    Press(bout);
+    bout.Press();
     bout.Until([&] { return p2.currentSubState == SubStates::Stunned; }, 10);
     EXPECT_EQ(p2.dizzyTime, Fix64(0));
     EXPECT_FALSE(Ovak::FindDelaySynchronizedAction(timeOut));

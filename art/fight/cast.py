@@ -93,7 +93,7 @@ SPECIALS = {
     ],
     "hollis": [
         dict(name="BargePress", title="Barge Press", clip="shoulder_charge", limb="upperTorso",
-             timing=(0.18, 0.34, 0.46, 0.85), active=8, sequence=QCF, buttons=["Button2"], state="Stand",
+             timing=(0.1, 0.22, 0.36, 0.8), active=8, sequence=QCF, buttons=["Button2"], state="Stand",
              hit="KnockBack", strength="Heavy", damage=95, stun=28, block=14, push=14, advance=10, armour=(4, 20),
              special=True),
         dict(name="KeelDrop", title="Keel Drop", clip="hammer", limb="rightHand", timing=(0.2, 0.34, 0.44, 0.9),
@@ -140,7 +140,7 @@ SPECIALS = {
              block=12, push=2, launch=18, shop=["Cartwheel"]),
     ],
     "sefa": [
-        dict(name="LanternShot", title="Lantern Shot", clip="cast", limb="rightHand", timing=(0.12, 0.22, 0.3, 0.65),
+        dict(name="LanternShot", title="Lantern Shot", clip="cast", limb="rightHand", timing=(0.07, 0.13, 0.22, 0.6),
              active=1, sequence=QCF, buttons=["Button1"], state="Stand", projectile=dict(speed=22, angle=0),
              hit="Mid", strength="Medium", damage=55, stun=22, block=10, push=5, special=True),
         dict(name="EmberArc", title="Ember Arc", clip="cast_high", limb="rightHand", timing=(0.12, 0.24, 0.32, 0.7),

@@ -242,8 +242,8 @@ class Fighter:
     def conditions(self, row):
         state = row["state"]
         sequence = row.get("sequence") or []
-        if state == "Stand" and (sequence and "Down" in sequence[-1] or row.get("shop")):
-            # The motion ends crouched, or the move follows one that may.
+        if state == "Stand" and (sequence and "Down" in sequence[-1] or row.get("shop") or row.get("special")):
+            # The motion ends crouched, or the move follows one that may (specials cancel crouching normals).
             states = [{"possibleState": "Stand"}, {"possibleState": "Crouch"}]
         elif state == "Stand":
             states = [{"possibleState": "Stand"}]

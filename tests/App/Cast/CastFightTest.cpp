@@ -353,6 +353,41 @@ TEST_P(CastFightTest, AShopMovePlaysOnlyOnceBought)
     }
 }
 
+// The chain every fighter has: two crouching jabs into a crouching kick, cancelled into the first special its link
+// offers. It lands four hits or more, and the opponent recovers once it is over: the links end there.
+TEST_P(CastFightTest, EveryFighterHasAComboOfFourHitsThatEnds)
+{
+    const bool fromTheLeft = GetParam();
+    for (const auto& character : shipped->characters) {
+        SCOPED_TRACE(character->characterName);
+        const Moves& moves = character->moveSetReferences[0].reference->attackMoves;
+        const auto named = [&](const std::string& title) {
+            auto found =
+                std::find_if(moves.begin(), moves.end(), [&](const auto& m) { return m->description == title; });
+            return found == moves.end() ? nullptr : *found;
+        };
+        Moves chain{named("Crouching Jab"), named("Crouching Jab, again"), named("Low Sweep Kick")};
+        ASSERT_TRUE(chain[0] && chain[1] && chain[2]);
+        for (const FrameLink& link : chain[2]->frameLinks)
+            for (const auto& next : link.linkableMoves)
+                if (chain.size() == 3 && (!next->hits.empty() || !next->projectiles.empty()) &&
+                    !next->defaultInputs.chargeMove && next->selfConditions.meterRequirements.empty())
+                    chain.push_back(next);
+        ASSERT_EQ(chain.size(), 4u) << "the kick cancels into a special";
+        const auto& opponent = shipped->characters[character == shipped->characters[0] ? 1 : 0];
+        Bout bout(character, opponent, fromTheLeft, Fix64(2.6));
+        for (const auto& move : chain) {
+            SCOPED_TRACE(move->moveName);
+            const int hitsBefore = bout.defender->fighter->comboHits;
+            bout.Perform(*bout.attacker, *move);
+            ASSERT_TRUE(bout.Until([&] { return bout.defender->fighter->comboHits > hitsBefore; }, 60))
+                << "the chain broke";
+        }
+        EXPECT_GE(bout.defender->fighter->comboHits, 4);
+        EXPECT_TRUE(bout.Until([&] { return bout.defender->fighter->comboHits == 0; }, 300)) << "the combo never ends";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FromBothSides, CastFightTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "FromTheLeft" : "FromTheRight"; });
 

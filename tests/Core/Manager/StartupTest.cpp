@@ -110,7 +110,7 @@ TEST_F(StartupTest, StartUpBuildsTheHubInOrder)
          {Ovak::lanMultiplayerAPI.Get(), Ovak::onlineMultiplayerAPI.Get(), Ovak::bluetoothMultiplayerAPI.Get()}) {
         auto* null = dynamic_cast<Ovak3D::NullMultiplayerAPI*>(api);
         ASSERT_NE(null, nullptr);
-        EXPECT_EQ(null->uuid, "Ovak");
+        EXPECT_EQ(null->_uuid, "Ovak");
     }
     EXPECT_EQ(Ovak::MultiplayerAPI(), Ovak::lanMultiplayerAPI.Get());
     EXPECT_FLOAT_EQ(Ovak::MultiplayerAPI()->GetSendRate(), 1.0f / 60.0f);
@@ -129,7 +129,7 @@ TEST_F(StartupTest, StartUpBuildsTheHubInOrder)
     EXPECT_FALSE(Ovak::p1FuzzyAI);
     EXPECT_FALSE(Ovak::IsAiAddonInstalled);
     EXPECT_TRUE(Ovak::GameManager && Ovak::FluxCapacitor);
-    EXPECT_EQ(Ovak::FluxCapacitor->createdAtFrame, 0);
+    EXPECT_EQ(Ovak::FluxCapacitor->History().FirstStoredFrame, 0);
     EXPECT_TRUE(Ovak::musicAudioSource && Ovak::soundsAudioSource);
 }
 

@@ -3,6 +3,7 @@
 // and every later frame must be the frame it was the first time, field for field and bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,144 +17,22 @@
 #include "Core/Network/Netcode/FluxGameHistory.h"
 #include "Core/Network/Netcode/FluxStateDiff.h"
 #include "Core/Network/Netcode/FluxStateTracker.h"
-#include "Core/fixtures/DuelFighters.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Template.h"
+#include "RollbackDuel.h"
 
 using namespace Ovak3D;
-using DuelFighters::Duel;
 using FPLibrary::Fix64;
 using FPLibrary::FPVector;
 
 namespace {
-
-// What both players hold in one frame.
-struct Held
-{
-    int p1x = 0, p1y = 0;
-    bool p1b1 = false;
-    int p2x = 0, p2y = 0;
-    bool p2b1 = false;
-};
-
-// Walks in, attacks, jumps over, turns round and crouches: sides switch, moves hit and the clock ticks.
-Held Scripted(int64_t frame)
-{
-    Held h;
-    if (frame < 40) {
-        h.p1x = 1;
-        h.p2x = -1;
-    } else if (frame == 45 || frame == 80 || frame == 130) {
-        h.p1b1 = true;
-    } else if (frame >= 60 && frame < 66) {
-        h.p2y = 1; // a jump
-        h.p2x = -1;
-    } else if (frame >= 90 && frame < 120) {
-        h.p1x = 1; // walks past
-        h.p2y = -1;
-    } else if (frame == 140) {
-        h.p2b1 = true;
-    }
-    return h;
-}
-
-// A fighter body of three boxes on bones of the model, the hands mirrored by a side switch.
-void GiveBody(ControlsScript& c)
-{
-    // A state-machine fighter whose boxes follow the bones: a side switch swaps the hands' bones.
-    c.myInfo->animationType = AnimationType::Mecanim3D;
-    c.myInfo->useAnimationMaps = false;
-    HitBoxesScript& boxes = c.HitBoxes();
-    boxes.controlsScript = &c;
-    boxes.moveSetScript = &c.MoveSet();
-    const std::pair<BodyPart, float> parts[] = {
-        {BodyPart::upperTorso, 0.0f}, {BodyPart::leftHand, -0.8f}, {BodyPart::rightHand, 0.8f}};
-    for (const auto& [part, x] : parts) {
-        Platform::SceneObject& bone = Platform::SceneObject::Create(Reflect::EnumName(part), &c.character->transform());
-        bone.transform().localPosition = glm::vec3(x, 3.0f, 0.0f);
-        HitBox box;
-        box.bodyPart = part;
-        box.position = &bone.transform();
-        box._radius = Fix64(1);
-        box.type = HitBoxType::high;
-        boxes.autoHitBoxes.push_back(box);
-    }
-    boxes.hitBoxes = boxes.autoHitBoxes;
-}
-
-std::shared_ptr<MoveInfo> Jab()
-{
-    auto jab = DuelFighters::Move("jab", 24);
-    jab->defaultInputs.buttonExecution = {ButtonPress::Button1};
-    jab->defaultInputs.onPressExecution = true;
-    jab->selfConditions.possibleMoveStates = {PlayerStateCondition{}};
-    Hit hit;
-    hit.activeFramesBegin = 3;
-    hit.activeFramesEnds = 9;
-    HurtBox fist;
-    fist.bodyPart = BodyPart::rightHand;
-    fist._radius = Fix64(2);
-    hit.hurtBoxes = {fist};
-    hit.pushForce = FPVector(Fix64(6), 0, 0);
-    hit.hitStunOnHit = 12;
-    hit.customStunValues = true;
-    MeterAdjustment damage;
-    hit.meterAdjustmentsOnHit = {damage};
-    jab->hits = {hit};
-    AppliedForce lunge;
-    lunge.castingFrame = 1;
-    lunge._force = FPVector(Fix64(4), 0, 0);
-    jab->appliedForces = {lunge};
-    return jab;
-}
 
 class Restore : public ::testing::Test
 {
 protected:
     static constexpr int64_t Frames = 200;
 
-    void SetUp() override
-    {
-        Ovak::config->roundOptions.hasTimer = true;
-        FPLibrary::FPRandom::Init();
-        duel.Spawn({Jab()});
-        GiveBody(*duel.p1.controls);
-        GiveBody(*duel.p2.controls);
-        // A slow drain on player 2 keeps a timed flow alive through the fight.
-        MeterStatus drain;
-        drain.meterFlowDirection = MeterFlowDirection::Drain;
-        drain.actionDelay = 0;
-        drain.totalFlow = 50;
-        drain.flowDuration = 3;
-        duel.p2.controls->lifeInfo.meterStatuses = {drain};
-
-        Platform::SceneObject& game = Platform::SceneObject::Create("Game");
-        Ovak::GameEngine = &game;
-        Ovak::SpawnPool = &Platform::SceneObject::Create("SpawnPool", &game.transform());
-        Ovak::MatchManager = &game.AddComponent<MatchManager>();
-        Ovak::MatchManager->matchState = MatchState::Fight;
-        Ovak::MatchManager->currentRound = 1;
-        Platform::SceneObject& input = Platform::SceneObject::Create("Input Manager");
-        Ovak::p1Controller = &input.AddComponent<OvakController>();
-        Ovak::p2Controller = &input.AddComponent<OvakController>();
-        Ovak::gameRunning = true;
-        Ovak::SetTimer(Fix64(99));
-        Ovak::freezePhysics = true; // no collision phase: contact is not part of this fight
-    }
-
-    // Feeds frame `frame` of the script to both controllers, then plays it through the game step.
-    void Play(int64_t frame)
-    {
-        for (int64_t f : {frame - 1, frame}) {
-            const Held h = Scripted(f);
-            duel.p1.Hold(h.p1x, h.p1y, h.p1b1);
-            duel.p2.Hold(h.p2x, h.p2y, h.p2b1);
-            const bool current = f == frame;
-            (current ? Ovak::p1Controller->inputs() : Ovak::p1Controller->prevInputs()) = duel.p1.current;
-            (current ? Ovak::p2Controller->inputs() : Ovak::p2Controller->prevInputs()) = duel.p2.current;
-        }
-        GameManager().UpdateGameState(frame);
-    }
+    void Play(int64_t frame) { fight.Play(frame); }
 
     // The whole first run, each frame captured before it is simulated.
     std::vector<FluxStates> Record()
@@ -179,16 +58,23 @@ protected:
         return "";
     }
 
-    Duel duel;
+    RollbackDuel::Fight fight;
+    DuelFighters::Duel& duel = fight.duel;
 };
 
 TEST_F(Restore, EveryLaterFrameComesBackBitForBit)
 {
+    const ProjectileMoveScript& shot = fight.Launch();
+    const FPVector launchedAt = shot.fpPos;
     const std::vector<FluxStates> states = Record();
+    EXPECT_NE(shot.fpPos, launchedAt) << "a projectile flies through the fight";
     ControlsScript& p1 = *duel.p1.controls;
     ControlsScript& p2 = *duel.p2.controls;
     // The script did what it is for: the fighters met, the clock ticked.
     EXPECT_LT(p2.GetLifePoints(), p2.lifeInfo.maxValue);
+    EXPECT_TRUE(std::any_of(states.begin(), states.end(), [](const FluxStates& s) {
+        return s.allCharacterStates[0].currentSubState == SubStates::Stunned;
+    })) << "a jab landed";
     EXPECT_LT(Ovak::intTimer, 98);
     EXPECT_NE(states[30].allCharacterStates[0].mirror, p1.mirror) << "the fighters have switched sides";
 

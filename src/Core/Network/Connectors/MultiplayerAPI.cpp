@@ -1,7 +1,51 @@
 #include "Core/Network/Connectors/MultiplayerAPI.h"
 
-void Ovak3D::NullMultiplayerAPI::Describe(Reflect::Fields<NullMultiplayerAPI>& f)
+#include "Core/Manager/Ovak.h"
+#include "Platform/Log/Log.h"
+
+namespace Ovak3D {
+
+namespace {
+bool ConnectionLog()
+{
+    return Ovak::config && Ovak::config->debugOptions.connectionLog;
+}
+} // namespace
+
+void MultiplayerAPI::Initialize(const std::string& uuid)
+{
+    if (uuid.empty()) {
+        RaiseOnInitializationError();
+        return;
+    }
+    _uuid = uuid;
+    RaiseOnInitializationSuccessful();
+}
+
+void MultiplayerAPI::RaiseOnPlayerConnectedToMatch(const std::string& name)
+{
+    if (ConnectionLog())
+        Log::Info("{}", "MultiplayerAPI.RaiseOnPlayerConnectedToMatch");
+    OnPlayerConnectedToMatch.Raise(name);
+}
+
+void MultiplayerAPI::RaiseOnPlayerDisconnectedFromMatch()
+{
+    if (ConnectionLog())
+        Log::Info("{}", "MultiplayerAPI.RaiseOnPlayerDisconnectedFromMatch");
+    OnPlayerDisconnectedFromMatch.Raise();
+}
+
+void MultiplayerAPI::Describe(Reflect::Fields<MultiplayerAPI>& f)
+{
+    f.Base<Platform::Component>();
+    f("_uuid", &MultiplayerAPI::_uuid, Reflect::Field::RunTime);
+}
+
+void NullMultiplayerAPI::Describe(Reflect::Fields<NullMultiplayerAPI>& f)
 {
     f.Base<MultiplayerAPI>();
-    f("uuid", &NullMultiplayerAPI::uuid, Reflect::Field::RunTime)("sendRate", &NullMultiplayerAPI::sendRate);
+    f("sendRate", &NullMultiplayerAPI::sendRate);
 }
+
+} // namespace Ovak3D

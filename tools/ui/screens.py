@@ -117,7 +117,6 @@ def main_menu():
         ]),
     ]
     modes = node("Mode Panel", fill(), [], [
-        heading("Heading", "Versus", at(0, 170, 420, 60), 56, "MiddleCenter"),
         versus,
         secondary("Two Players", "Two players", at(0, 0, 420, 64), call(s, c, "SelectPlayerVersusPlayer")),
         secondary("Cpu Versus Cpu", "Computer against computer", at(0, -80, 420, 64),
@@ -220,8 +219,8 @@ def character_selection(name="Character Selection"):
                   rect((0, 1), (1, 1), (0, 0), (0, 24), (0.5, 1))),
             label("Name", "", 40, INK, "LowerRight", DISPLAY, rect((0, 0), (1, 0), (0, 0), (0, 40), (0.5, 0))),
         ]),
-        node("Grid", at(0, 128, width, slot, (0.5, 0)), [], slots),
-        node("Locked Mark", at(0, 290, 300, 36, (0.5, 0)), [], [
+        node("Grid", at(0, 152, width, slot, (0.5, 0)), [], slots),
+        node("Locked Mark", at(0, 312, 300, 36, (0.5, 0)), [], [
             label("Label", "This fighter is locked", 22, GOLD, "MiddleCenter", BODY_BOLD),
         ], active=False),
         node("Price", at(-260, 40, 200, 52, (1, 0)), [image(PANEL, 26), outline()], [
@@ -230,12 +229,12 @@ def character_selection(name="Character Selection"):
         ], active=False),
         primary("Buy", "Buy", at(-476, 34, 200, 64, (1, 0)), call(s, c, "PurchaseCharacter"), active=False),
         primary("Next", "Next", at(-32, 32, 220, 64, (1, 0)), call(s, c, "Nextbtn")),
-        secondary("Reselect", "Reselect", at(252, 32, 200, 64, (0, 0)), call(s, c, "Reselectbtn")),
+        secondary("Reselect", "Reselect", at(32, 112, 200, 64, (0, 0)), call(s, c, "Reselectbtn")),
         back_button(s, c, "GoToPreviousScreen"),
         # The purchase popup: shown when a locked fighter is hovered outside the story.
-        panel("Purchase", at(-32, 112, 480, 96, (1, 0)), [
+        panel("Purchase", at(0, 28, 470, 80, (0.5, 0)), [
             label("Question", "Buy this fighter?", 26, INK, "MiddleLeft", BODY_BOLD, at(24, 0, 250, 40, (0, 0.5))),
-            primary("Buy Fighter", "Buy", at(-20, 0, 180, 64, (1, 0.5)), call(s, c, "PurchaseCharacter")),
+            primary("Buy Fighter", "Buy", at(-12, 0, 170, 60, (1, 0.5)), call(s, c, "PurchaseCharacter")),
         ], active=False),
         toast("No Coins", "Not enough coins", "Win fights to earn more.", DANGER),
         toast("Unlocked", "Fighter unlocked", "Press Next to fight as them.", GOLD),

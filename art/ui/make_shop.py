@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the move shop's records (assets/shop/*.json) from the cast's fight data: every move that another move
 unlocks through a move-lock link is for sale, under the name by which the fight asks for it, with the inputs
-that perform it (the parent move's, then its own) as icons.
+that perform it (the parent move's, then its own) as icons, and the button that performs it as its entry's icon.
 
     art/ui/make_shop.py
 """
@@ -31,10 +31,10 @@ def main():
             if link.get("linkType") != "moveLockState":
                 continue
             move = json.load(open(os.path.join(ASSETS, link["linkableMoves"][0])))
-            fighter = os.path.basename(os.path.dirname(os.path.dirname(path)))
+            inputs = icons(parent.get("defaultInputs", {})) + icons(move.get("defaultInputs", {}))
+            # The entry shows the button that performs the move.
             record = {"moveIndex": index, "moveName": move["moveName"], "price": PRICES[index % len(PRICES)],
-                      "icon": "fighters/%s/%s_icon.png" % (fighter, fighter),
-                      "moveIcons": icons(parent.get("defaultInputs", {})) + icons(move.get("defaultInputs", {}))}
+                      "icon": inputs[-1], "moveIcons": inputs}
             name = move["moveName"].replace(":", "_").lower()
             with open(os.path.join(out, name + ".json"), "w") as f:
                 json.dump(record, f, indent=1)

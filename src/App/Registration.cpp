@@ -4,6 +4,7 @@
 #include "App/Showcase.h"
 #include "Devices/Audio/OpenAlOutput.h"
 #include "Devices/Gfx/Images.h"
+#include "Devices/Video/MovieDecoder.h"
 #include "Platform/Animation/ModelInstance.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Audio/AudioSource.h"
@@ -12,6 +13,7 @@
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/SceneComponents.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Video/VideoPlayer.h"
 #include "Scripts/GameLayer.h"
 #include "UI_Templates/Registration.h"
 
@@ -33,6 +35,8 @@ void RegisterTypes()
     Platform::RegisterEffectComponents();
     Devices::RegisterTextureLoaders(assets);
     Devices::RegisterAudioLoader(assets);
+    Platform::RegisterVideoComponents(assets);
+    Devices::RegisterVideoDecoder();
 }
 
 } // namespace App

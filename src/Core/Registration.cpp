@@ -13,6 +13,7 @@
 #include "Core/Input/OvakController.h"
 #include "Core/Input/RewiredInputController.h"
 #include "Core/Input/TouchController.h"
+#include "Core/Input/TouchControlsInterface.h"
 #include "Core/Manager/ChallengeMode.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
@@ -27,6 +28,8 @@
 #include "Core/Physics/PhysicsScript.h"
 #include "Core/Physics/ProjectileMoveScript.h"
 #include "Core/UI/Base/OvakScreen.h"
+#include "Core/UI/BattleGUI.h"
+#include "Core/UI/IntroScreen.h"
 #include "Core/Utils/OvakBehaviour.h"
 
 namespace Ovak3D {
@@ -57,6 +60,7 @@ void RegisterCoreTypes()
     Register<OvakController, InputController, InputTouchController, InputTouchControllerBridge, TouchController,
              RewiredInputController, DummyInputController>();
     Register<MultiplayerAPI, NullMultiplayerAPI>();
+    Register<ChallengeMode, BattleGUI, IntroScreen, GUIControlsInterface, SimpleControlsInterface>();
     RegisterComputerOpponents();
 }
 

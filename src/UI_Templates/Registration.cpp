@@ -5,9 +5,12 @@
 #include "Platform/Reflect/Reflect.h"
 #include "UI_Templates/BattleRoadScreens.h"
 #include "UI_Templates/CharacterSelectionScreen.h"
+#include "UI_Templates/DefaultBattleGUI.h"
+#include "UI_Templates/DefaultChallengeModeGUI.h"
 #include "UI_Templates/DefaultCharacterSelectionScreen.h"
 #include "UI_Templates/DefaultMainMenuScreen.h"
 #include "UI_Templates/HudCursor.h"
+#include "UI_Templates/IntroAndStoryScreens.h"
 #include "UI_Templates/MainMenuScreen.h"
 #include "UI_Templates/OptionsScreens.h"
 #include "UI_Templates/SceneHelpers.h"
@@ -55,6 +58,12 @@ void RegisterComponents()
              &Reflect::TypeOf<DestroyScript>(),
              &Reflect::TypeOf<OvakGradient>(),
              &Reflect::TypeOf<MoveListText>(),
+             &Reflect::TypeOf<Ovak3D::DefaultBattleGUI>(),
+             &Reflect::TypeOf<Ovak3D::DefaultChallengeModeGUI>(),
+             &Reflect::TypeOf<Ovak3D::TextureIntroScreen>(),
+             &Reflect::TypeOf<Ovak3D::VideoIntroScreen>(),
+             &Reflect::TypeOf<Ovak3D::StoryModeTextureScreen>(),
+             &Reflect::TypeOf<Ovak3D::StoryModeVideoScreen>(),
          })
         Reflect::Register(*type);
 }

@@ -495,4 +495,23 @@ void RegisterAudioLoader(Platform::AssetDatabase& database)
         });
 }
 
+std::shared_ptr<Platform::AudioClip> MakeAudioClip(std::vector<int16_t> pcm, int channels, int frequency,
+                                                   const std::string& name)
+{
+    auto clip = std::make_shared<Platform::AudioClip>();
+    clip->path = name;
+    clip->channels = channels;
+    clip->frequency = frequency;
+    clip->samples = channels > 0 ? int64_t(pcm.size()) / channels : 0;
+    clip->length = frequency > 0 ? float(double(clip->samples) / frequency) : 0.0f;
+    auto sound = std::make_shared<DecodedSound>();
+    sound->path = name;
+    sound->pcm = std::move(pcm);
+    sound->channels = channels;
+    sound->frequency = frequency;
+    sound->decoded = true;
+    clip->deviceData = sound;
+    return clip;
+}
+
 } // namespace Devices

@@ -78,4 +78,9 @@ private:
 // not a sound is a LoadError), its samples when it is first played.
 void RegisterAudioLoader(Platform::AssetDatabase& database);
 
+// A clip of samples made in memory (a video's sound track): 16-bit, interleaved by channel, played whole like a
+// short sound, never streamed.
+std::shared_ptr<Platform::AudioClip> MakeAudioClip(std::vector<int16_t> pcm, int channels, int frequency,
+                                                   const std::string& name);
+
 } // namespace Devices

@@ -145,7 +145,7 @@ struct InputIconGroupState : OvakNetcode::OvakInterface
 
 struct GUIState : OvakNetcode::OvakInterface
 {
-    SharedList<InputIconGroupState> player1InputIcons; // absent without a battle overlay
+    SharedList<InputIconGroupState> player1InputIcons; // empty without a battle overlay
     SharedList<InputIconGroupState> player2InputIcons;
     static void Describe(Reflect::Fields<GUIState>& f);
 };
@@ -423,7 +423,7 @@ struct HitBoxesState : OvakNetcode::OvakInterface
     const std::vector<AnimationMap>* animationMaps = nullptr;
     CustomHitBoxesState customHitBoxes;
     SharedList<HitBoxState> hitBoxes;
-    SharedList<HurtBoxState> activeHurtBoxes; // absent when the component has none
+    SharedList<HurtBoxState> activeHurtBoxes; // empty when the component has none
     BlockAreaState blockableArea;
     // The fighter's own boxes, which a side switch swaps along with the boxes in use, and whether hand-made boxes
     // replace them now.

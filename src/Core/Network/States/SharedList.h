@@ -3,7 +3,8 @@
 // so storing a state, looking it up in the frame history or keeping it on a replay track never copies its
 // contents. Every capture builds fresh lists, and nothing changes a list after the capture that built it.
 //
-// An empty SharedList holds no list at all ("absent"); Fresh() makes a new one. Field tables see it as an array.
+// A list with no entries holds no storage: every capture makes dozens of them (one per flag list of a move), and
+// most are empty. Field tables see a SharedList as an array.
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -27,24 +28,26 @@ class SharedList
 public:
     SharedList() = default;
 
-    // A new list of `count` default values (an empty but present list for 0).
+    // A new list of `count` default values.
     static SharedList Fresh(size_t count = 0)
     {
         SharedList list;
-        list.items = std::make_shared<std::vector<Slot>>(count);
+        if (count > 0)
+            list.items = std::make_shared<std::vector<Slot>>(count);
         return list;
     }
     template <class Range>
     static SharedList Of(const Range& values)
     {
-        SharedList list = Fresh(0);
-        list.items->reserve(values.size());
+        SharedList list;
+        if (values.size() == 0)
+            return list;
+        list.reserve(values.size());
         for (const auto& v : values)
             list.push_back(v);
         return list;
     }
 
-    bool present() const { return items != nullptr; }
     size_t size() const { return items ? items->size() : 0; }
     bool empty() const { return size() == 0; }
     const T& operator[](size_t i) const { return begin()[i]; }

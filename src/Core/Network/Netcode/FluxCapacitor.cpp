@@ -223,8 +223,11 @@ void FluxCapacitor::SendChecksum()
 
 void FluxCapacitor::Rollback(int64_t cf, int64_t rollbackFrame, int64_t lastConfirmed)
 {
-    if (std::max(_playerManager.player1.inputBuffer.FirstFrame, _playerManager.player2.inputBuffer.FirstFrame) >=
-        rollbackFrame) {
+    // The frame must still be stored with both players' inputs; its own first frame is (an input window that
+    // starts at the frame still holds it, or a misprediction of the very first frame could never be mended).
+    if (std::max(_playerManager.player1.inputBuffer.FirstFrame, _playerManager.player2.inputBuffer.FirstFrame) >
+            rollbackFrame ||
+        !_history.FindState(rollbackFrame)) {
         if (RollbackLog())
             Log::Info("{}", "Failed because the specified frame is no longer stored in the Game History.");
         return;

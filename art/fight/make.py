@@ -509,6 +509,9 @@ class Fighter:
                               "resetEveryRound": False}],
             "_executionTiming": 0.3, "possibleAirMoves": 1, "_blendingTime": 0.08, "useAnimationMaps": True,
             "moveSetReferences": [{"reference": fighter_path(n, f"{n}_{s.lower()}.json")} for s in self.stances()],
+            # The rule-based opponent's sets, written by tools/ai-matches/make_sets.py; the first one starts.
+            "aiInstructionsSet": [{"aiInfo": f"ai/{n}/{b.lower()}.json", "behavior": b}
+                                  for b in ("Balanced", "Aggressive", "Defensive")],
         }
 
     def model(self, costume):

@@ -1,5 +1,6 @@
 #include "Core/Registration.h"
 
+#include "Core/AI/Fuzzy/Runtime/RuleBasedAI.h"
 #include "Core/AI/Random/RandomAI.h"
 #include "Core/AI/Simple/SimpleAI.h"
 #include "Core/Animation/AnimatorControl.h"
@@ -48,6 +49,7 @@ void Register()
 void RegisterComputerOpponents()
 {
     Register<AbstractInputController, SimpleAI, RandomAI>();
+    RuleBasedAI::Register();
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "Core/AI/Fuzzy/Runtime/AIInfo.h"
 #include "Core/Definitions/Global/AIOptions.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Fuzzy/InferenceSystem.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Reflect/Json.h"
 
 namespace AITest {
 
@@ -45,18 +48,35 @@ TEST(ShippedSetsTest, EveryFighterHasItsSetsAndEveryRuleIsUsable)
     }
 }
 
-TEST(ShippedSetsTest, AllSixDifficultyLevelsAreConfigured)
+TEST(ShippedSetsTest, TheConfigurationPlaysTheRuleBasedOpponentAtSixLevelsWithEveryFightersSets)
 {
+    // Only the opponent's parts of the configuration and of the fighters are read: the rest loads every model.
     Platform::AssetDatabase database;
     database.SetRoot(Assets());
-    const char* levels[] = {"VeryEasy", "Easy", "Normal", "Hard", "VeryHard", "Impossible"};
+    const nlohmann::json config = nlohmann::json::parse(database.ReadText("config.json"));
+    AIOptions options;
+    Reflect::ReadJsonText(options, config.at("aiOptions").dump(), {"config.json", &database});
+    EXPECT_EQ(options.engine, AIEngine::FuzzyAI);
+    EXPECT_FALSE(options.distanceBehaviour.empty()) << "the random opponent needs its table";
+    const auto& settings = options.difficultySettings;
+    ASSERT_EQ(settings.size(), 6u);
     float previous = 2;
-    for (size_t i = 0; i < std::size(levels); ++i) {
-        const auto settings = database.Load<AIDifficultySettings>(std::string("ai/difficulty/") + levels[i] + ".json");
-        EXPECT_EQ(static_cast<size_t>(settings->difficultyLevel), i);
-        EXPECT_TRUE(settings->overrideTimeBetweenDecisions && settings->overrideRuleCompliance) << levels[i];
-        EXPECT_LT(settings->timeBetweenDecisions, previous) << "each level decides faster than the one before";
-        previous = settings->timeBetweenDecisions;
+    for (size_t i = 0; i < settings.size(); ++i) {
+        ASSERT_NE(settings[i], nullptr);
+        EXPECT_EQ(static_cast<size_t>(settings[i]->difficultyLevel), i);
+        EXPECT_TRUE(settings[i]->overrideTimeBetweenDecisions && settings[i]->overrideRuleCompliance);
+        EXPECT_LT(settings[i]->timeBetweenDecisions, previous) << "each level decides faster than the one before";
+        previous = settings[i]->timeBetweenDecisions;
+    }
+    ASSERT_EQ(config.at("characters").size(), 4u);
+    for (const auto& path : config.at("characters")) {
+        const nlohmann::json fighter = nlohmann::json::parse(database.ReadText(path.get<std::string>()));
+        std::vector<AIInstructionsSet> sets;
+        Reflect::ReadJsonText(sets, fighter.at("aiInstructionsSet").dump(), {path.get<std::string>(), &database});
+        ASSERT_EQ(sets.size(), 3u) << path;
+        EXPECT_EQ(sets[0].behavior, AIBehavior::Balanced) << path;
+        for (const AIInstructionsSet& set : sets)
+            EXPECT_NE(set.aiInfo, nullptr) << path;
     }
 }
 

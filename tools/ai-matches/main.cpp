@@ -3,8 +3,10 @@
 // values go into that side's own instruction sets, since the difficulty setting is global) or the random opponent;
 // every fighter meets every fighter and the sides are swapped on every other match.
 //
-//     ai-matches [--matches 200] [--seed 1] [--pairing NAME]... [--assets DIR]
+//     ai-matches [--matches 200] [--seed 1] [--offset 0] [--pairing NAME]... [--assets DIR]
 //
+// --offset starts at that match of the cycle (so that shards run side by side: tools/ai-matches/run.sh); besides
+// the table, "count" lines give the raw numbers for adding shards up.
 // Pairings: hard-random (Hard against the random opponent), impossible-veryeasy, normal (Normal against Normal,
 // reported per fighter). Exit status 0 when every figure is within its bound, 1 when one is not, 2 when a match
 // can't be played.
@@ -24,15 +26,20 @@
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Definitions/Character/CloneObject.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/Definitions/Move/MoveInfo.h"
+#include "Core/Input/OvakController.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
+#include "Core/Registration.h"
 #include "Platform/Animation/Model.h"
 #include "Platform/Animation/ModelInstance.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Effects/ParticleSystemRenderer.h"
 #include "Platform/Feedback/FeedbackPlayer.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Reflect/Json.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/SceneComponents.h"
@@ -121,6 +128,10 @@ public:
         Platform::RegisterModelLoaders(database);
         Platform::RegisterTemplateLoader(database);
         config = database.Load<GlobalInfo>("config.json");
+        // The human sources still read their keys while the computer plays.
+        Platform::InputMap map;
+        Reflect::ReadJsonText(map, database.ReadText("input.json"), {"input.json"});
+        inputMap = map;
         for (const char* fighter : kFighters)
             for (const char* behaviour : kBehaviours)
                 sets[fighter][behaviour] =
@@ -134,6 +145,7 @@ public:
     {
         Platform::Engine::Reset();
         Ovak::ResetStatics();
+        Platform::Input::SetMap(inputMap);
         Platform::RegisterSceneComponents();
         Platform::RegisterRenderComponents();
         Platform::RegisterAudioComponents();
@@ -141,7 +153,7 @@ public:
         Platform::RegisterEffectComponents();
         Platform::RegisterAnimationComponents();
         Platform::Ui::RegisterComponents();
-        RuleBasedAI::Register();
+        RegisterCoreTypes();
 
         const Side& p1 = swapped ? b : a;
         const Side& p2 = swapped ? a : b;
@@ -191,8 +203,11 @@ public:
 
         // Three rounds of the full clock with their intros and ends, twice over, is more than any match lasts.
         const int64_t limit = int64_t(matchConfig->fps) * 99 * 3 * 2;
+        const bool trace = std::getenv("AI_MATCHES_TRACE") != nullptr;
         for (int64_t frame = 0; frame < limit && !watch.ended; ++frame) {
             Platform::Engine::Tick();
+            if (trace && frame % 30 == 0)
+                Trace(frame);
             if (frame == 60 * 30 && !watch.began)
                 throw std::runtime_error("the battle did not begin within 30 seconds");
         }
@@ -205,6 +220,31 @@ public:
     }
 
 private:
+    static void Trace(int64_t frame)
+    {
+        std::string line = std::to_string(frame);
+        for (int p = 1; p <= 2; ++p) {
+            const ControlsScript* c = Ovak::GetControlsScript(p);
+            if (!c)
+                continue;
+            const auto* ai = dynamic_cast<const RuleBasedAI*>((p == 1 ? Ovak::p1FuzzyAI : Ovak::p2FuzzyAI).Get());
+            const OvakController* controller = Ovak::GetController(p);
+            line += " | P" + std::to_string(p) + " x=" + std::to_string(float(c->worldTransform._position.x)) +
+                    " life=" + std::to_string(float(c->lifeInfo.currentValue)) +
+                    " move=" + (c->currentMove ? c->currentMove->moveName : "-") +
+                    " state=" + Reflect::EnumName(c->currentState) + "/" + Reflect::EnumName(c->currentSubState) +
+                    " cpu=" +
+                    (controller && controller->cpuController() ? controller->cpuController()->Type().name : "none") +
+                    " ai=" + (ai && ai->inferenceEngine ? "rules" : "none") +
+                    " out=" + (ai && ai->aiOutput ? std::to_string(ai->aiOutput->size()) : "-") +
+                    " d=" + std::to_string(float(c->normalizedDistance));
+            if (ai)
+                for (size_t i = 0; i < std::min<size_t>(3, ai->movements.size()); ++i)
+                    line += " [" + ai->movements[i].name + " " + std::to_string(ai->movements[i].weight) + "]";
+        }
+        std::printf("%s\n", line.c_str());
+    }
+
     // A private copy of the fighter with its sets at `level`, the difficulty values copied into each set.
     std::shared_ptr<CharacterInfo> Character(const Side& side, const std::shared_ptr<GlobalInfo>& matchConfig) const
     {
@@ -246,8 +286,9 @@ public:
         }
     }
 
-    Platform::AssetDatabase database;
+    Platform::AssetDatabase& database = Platform::AssetDatabase::Main(); // the hub loads stages through it
     std::shared_ptr<GlobalInfo> config;
+    Platform::InputMap inputMap;
     std::map<std::string, std::map<std::string, std::shared_ptr<AIInfo>>> sets;
     std::map<std::string, std::shared_ptr<AIDifficultySettings>> levels;
 };
@@ -255,6 +296,7 @@ public:
 struct Options
 {
     int matches = 200;
+    int offset = 0;
     uint32_t seed = 1;
     std::vector<std::string> pairings;
     std::filesystem::path assets;
@@ -269,6 +311,8 @@ Options Parse(int argc, char** argv)
         const std::string flag = argv[i];
         if (flag == "--matches")
             o.matches = std::max(1, std::atoi(argv[i + 1]));
+        else if (flag == "--offset")
+            o.offset = std::max(0, std::atoi(argv[i + 1]));
         else if (flag == "--seed")
             o.seed = uint32_t(std::strtoul(argv[i + 1], nullptr, 10));
         else if (flag == "--pairing")
@@ -306,7 +350,7 @@ int main(int argc, char** argv)
             }
             Tally total;
             std::map<std::string, Tally> byFighter;
-            for (int m = 0; m < options.matches; ++m) {
+            for (int m = options.offset; m < options.offset + options.matches; ++m) {
                 const uint32_t seed = options.seed + uint32_t(m);
                 // Every fighter against every fighter, sides swapped on every other match.
                 const int combo = (m / 2) % 16;
@@ -326,6 +370,10 @@ int main(int argc, char** argv)
                     ta.wins += r.winner == 1, tb.wins += r.winner == 2;
                 }
             }
+            std::printf("count %s %d %d %d %d\n", pairing.c_str(), total.matches, total.wins, total.losses,
+                        total.draws);
+            for (const auto& [fighter, t] : byFighter)
+                std::printf("count %s:%s %d %d 0 0\n", pairing.c_str(), fighter.c_str(), t.matches, t.wins);
             std::printf("%-22s %5d matches  %s %5.1f%%  %s %5.1f%%  draws %d\n", pairing.c_str(), total.matches,
                         first.c_str(), 100.0 * total.wins / total.matches, second.c_str(),
                         100.0 * total.losses / total.matches, total.draws);
@@ -343,6 +391,7 @@ int main(int argc, char** argv)
         Platform::StoredSettings::Close();
         return 2;
     }
+    std::printf("count rounds %d %d 0 0\n", rounds, timeOvers);
     std::printf("rounds %d, by time-over %d (%.1f%%)\n", rounds, timeOvers, rounds ? 100.0 * timeOvers / rounds : 0);
     withinBounds &= rounds > 0 && timeOvers * 10 < rounds;
     Platform::StoredSettings::Close();

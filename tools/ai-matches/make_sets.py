@@ -51,13 +51,32 @@ def opponent_attacking(frame_data):
 
 # ---- what every fighter knows -------------------------------------------------------------------------------------
 
+ALWAYS = [[cond("HealthStatus", healthStatus="Dead", negate=True)]]
+
+
+def baseline(style):
+    speeds = [("VeryFast", "VeryDesirable"), ("Fast", "VeryDesirable"), ("Normal", "NotBad"),
+              ("Slow", "VeryUndesirable"), ("VerySlow", "TheWorstOption")]
+    damages = [("VeryWeak", "NotBad"), ("Weak", "Desirable"), ("Medium", "Desirable"), ("Strong", "VeryDesirable"),
+               ("VeryStrong", "VeryDesirable")]
+    kinds = [("NormalAttack", "Desirable"), ("Neutral", "NotBad"), ("Dive", "NotBad"), ("ForwardLauncher", "NotBad"),
+             ("BackLauncher", "NotBad"), ("AntiAir", "Undesirable"),
+             ("Projectile", "Desirable" if style == "zoner" else "NotBad")]
+    reactions = [attack(d, startupSpeed=v) for v, d in speeds] + [attack(d, recoverySpeed=v) for v, d in speeds]
+    reactions += [attack(d, damage=v) for v, d in damages] + [attack(d, attackType=v) for v, d in kinds]
+    reactions += [attack("Desirable", hitConfirmType="Hit"),
+                  attack("Desirable" if style == "grappler" else "Undesirable", hitConfirmType="Throw")]
+    return [rule("Tempo", ALWAYS, reactions)]
+
+
 def shared_rules(style):
-    rules = [
+    rules = baseline(style) + [
         # A whiffed or blocked attack that is still recovering is an opening.
         rule("Punish", [[opponent_attacking("RecoveryFrames"), cond("Distance", playerDistance="VeryClose")],
                         [opponent_attacking("RecoveryFrames"), cond("Distance", playerDistance="Close")]],
-             [attack("TheBestOption"), attack("VeryDesirable", damage="Strong"),
-              react("StandBlock", "TheWorstOption"), react("CrouchBlock", "TheWorstOption")]),
+             [attack("TheBestOption", startupSpeed="Fast"), attack("TheBestOption", startupSpeed="VeryFast"),
+              attack("VeryDesirable", damage="Strong"), react("StandBlock", "TheWorstOption"),
+              react("CrouchBlock", "TheWorstOption")]),
         # A jump in is met by the rising attack.
         rule("AntiAir", [[cond("VerticalMovement", "Opponent", verticalMovement="Jumping"),
                           cond("Distance", playerDistance="Close")],
@@ -66,7 +85,7 @@ def shared_rules(style):
              [attack("TheBestOption", attackType="AntiAir"), react("JumpForward", "TheWorstOption")]),
         # A dizzy loser is finished with the heaviest blow.
         rule("FinishTheDizzy", [[cond("Stunned", "Opponent")]],
-             [attack("TheBestOption", damage="VeryStrong"), attack("VeryDesirable", damage="Strong"),
+             [attack("TheBestOption", damage="VeryStrong"), attack("TheBestOption", damage="Strong"),
               react("MoveForward", "Desirable"), react("StandBlock", "TheWorstOption"),
               react("CrouchBlock", "TheWorstOption"), react("MoveBack", "TheWorstOption")]),
         # A full gauge is spent on the super when it can land.
@@ -114,9 +133,10 @@ def behaviour_changes(style):
 # ---- the styles ---------------------------------------------------------------------------------------------------
 
 DISTANCES = {
-    # Normalised by the camera's 20 units: a jab reaches about 2 units (0.1).
-    "default": {"veryClose": 0.06, "close": 0.12, "mid": 0.3, "far": 0.5, "veryFar": 0.8},
-    "zoner": {"veryClose": 0.06, "close": 0.14, "mid": 0.3, "far": 0.5, "veryFar": 0.8},
+    # Normalised by the camera's 20 units: a jab lands from about 3.5 units apart (0.17), the longest blows
+    # from about 4.5 (0.22).
+    "default": {"veryClose": 0.1, "close": 0.17, "mid": 0.3, "far": 0.5, "veryFar": 0.8},
+    "zoner": {"veryClose": 0.1, "close": 0.18, "mid": 0.33, "far": 0.5, "veryFar": 0.8},
 }
 
 STYLES = {
@@ -170,19 +190,21 @@ def instruction_set(fighter, style, behaviour):
     s = STYLES[style]
     straight, back, forward = s["jump"]
     generator = {
-        "preferableCombatDistance": s["distance"], "autoMove": True, "restOnLocation": True,
+        "preferableCombatDistance": s["distance"], "autoMove": True, "restOnLocation": False,
         "moveFrequency": s["move"], "autoJump": True, "jumpStraightFrequency": straight,
         "jumpBackFrequency": back, "jumpForwardFrequency": forward, "autoBlock": True, "obeyHitType": True,
-        "standBlockAccuracy": 5 if behaviour != "Aggressive" else 4,
-        "crouchBlockAccuracy": 5 if behaviour != "Aggressive" else 4,
-        "autoAttack": True, "attackFrequency": s["attack"] + (1 if behaviour == "Aggressive" else 0),
+        "standBlockAccuracy": 6 if behaviour != "Aggressive" else 5,
+        "crouchBlockAccuracy": 6 if behaviour != "Aggressive" else 5,
+        "autoAttack": True, "obeyPreferableDistances": True,
+        "attackFrequency": s["attack"] + (1 if behaviour == "Aggressive" else 0),
     }
     options = {
         "timeBetweenDecisions": 0.1, "timeBetweenActions": 0.05,
         "aggressiveness": s["aggressiveness"][behaviour], "ruleCompliance": 0.8, "comboEfficiency": 0.9,
         "movementDuration": 0.15, "attackDesirabilityCalculation": "Average",
-        "defaultDesirability": "NotBad",
-        "reactionParameters": {"attackWhenEnemyIsBlocking": True, "enableAttackSpeedFilter": True},
+        "defaultDesirability": "TheWorstOption", "playRandomMoves": False,
+        "reactionParameters": {"attackWhenEnemyIsBlocking": True, "enableAttackSpeedFilter": True,
+                               "enableHitTypeFilter": False},
     }
     return {
         "guid": f"ai-{fighter}-{behaviour.lower()}",

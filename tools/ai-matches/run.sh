@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs ai-matches in shards side by side and adds their counts up:
+#   tools/ai-matches/run.sh BUILD_DIR MATCHES SHARDS [PAIRING...]
+# e.g. tools/ai-matches/run.sh build/release 200 8 hard-random impossible-veryeasy normal
+set -euo pipefail
+build=$1 matches=$2 shards=$3
+shift 3
+(($#)) || set -- hard-random impossible-veryeasy normal
+pairings=()
+for p in "$@"; do pairings+=(--pairing "$p"); done
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+per=$(((matches + shards - 1) / shards))
+for ((s = 0; s < shards; ++s)); do
+    "$build/tools/ai-matches" --matches "$per" --offset $((s * per)) --seed 1 "${pairings[@]}" >"$out/$s.txt" 2>/dev/null &
+done
+wait
+cat "$out"/*.txt | awk '$1 == "count" { m[$2] += $3; w[$2] += $4; l[$2] += $5; d[$2] += $6 }
+END {
+    for (k in m) {
+        if (k == "rounds") continue
+        if (index(k, ":")) printf "%-32s %5d matches  wins %5.1f%%\n", k, m[k], 100 * w[k] / m[k]
+        else printf "%-32s %5d matches  first %5.1f%%  second %5.1f%%  draws %d\n", k, m[k], 100 * w[k] / m[k], 100 * l[k] / m[k], d[k]
+    }
+    printf "rounds %d, by time-over %d (%.1f%%)\n", m["rounds"], w["rounds"], m["rounds"] ? 100 * w["rounds"] / m["rounds"] : 0
+}' | sort

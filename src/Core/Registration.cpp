@@ -15,6 +15,7 @@
 #include "Core/Input/RewiredInputController.h"
 #include "Core/Input/TouchController.h"
 #include "Core/Input/TouchControlsInterface.h"
+#include "Core/Input/TouchKitBridge.h"
 #include "Core/Manager/ChallengeMode.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
@@ -62,7 +63,8 @@ void RegisterCoreTypes()
     Register<OvakController, InputController, InputTouchController, InputTouchControllerBridge, TouchController,
              RewiredInputController, DummyInputController>();
     Register<MultiplayerAPI, NullMultiplayerAPI>();
-    Register<ChallengeMode, BattleGUI, IntroScreen, GUIControlsInterface, SimpleControlsInterface>();
+    Register<BattleGUI, IntroScreen, GUIControlsInterface, SimpleControlsInterface, TouchKitBridge>();
+    TouchKitBridge::Register();
     RegisterComputerOpponents();
 }
 

@@ -4,6 +4,8 @@
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/Selectable.h"
+#include "Platform/Ui/TouchKit.h"
+#include "Platform/Ui/TouchKit.h"
 #include "Platform/Ui/Widgets.h"
 
 namespace Platform::Ui {
@@ -12,6 +14,9 @@ void RegisterComponents()
 {
     const Reflect::TypeInfo* types[] = {
         &Reflect::TypeOf<Canvas>(),
+        &Reflect::TypeOf<TouchKit>(),
+        &Reflect::TypeOf<TouchKitButton>(),
+        &Reflect::TypeOf<TouchStick>(),
         &Reflect::TypeOf<CanvasScaler>(),
         &Reflect::TypeOf<CanvasGroup>(),
         &Reflect::TypeOf<RectMask2D>(),

@@ -1,0 +1,41 @@
+#pragma once
+// The bridge of the game's own touch-button kit: the touch source reads axes and buttons through it, the kit's
+// stick and buttons first and the keys and pads of the input map beside them, so either way of playing works at
+// any time. The battle controls show with the battle overlay, and every button comes back at the start of each
+// battle (the finisher button waits for its moment again).
+#include <string>
+
+#include "Core/Input/InputTouchControllerBridge.h"
+
+namespace Platform {
+class TouchKit;
+}
+
+namespace Ovak3D {
+
+struct StageOptions;
+
+class TouchKitBridge : public InputTouchControllerBridge
+{
+    VELLMOR_COMPONENT(TouchKitBridge)
+public:
+    void Init() override;
+    float GetAxis(const std::string& axisName) override;
+    float GetAxisRaw(const std::string& axisName) override;
+    bool GetButton(const std::string& axisName) override;
+    void ShowBattleControls(bool visible, bool animate) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnGameBegin(ControlsScript* player1, ControlsScript* player2, StageOptions* stage);
+
+    // Makes the bridge known to the hub's add-on probe.
+    static void Register();
+
+    static void Describe(Reflect::Fields<TouchKitBridge>& f);
+
+private:
+    Platform::TouchKit* Kit() const;
+};
+
+} // namespace Ovak3D

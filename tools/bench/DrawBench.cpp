@@ -56,7 +56,15 @@ void PlaceFighter(AssetDatabase& database, const char* file, float x, float yaw)
     fighter.transform().SetLocalEulerAngles({0, yaw, 0});
 }
 
-void DrawFight(benchmark::State& state)
+// The same frame without one of its passes, to see where the time goes.
+enum class Without
+{
+    Nothing,
+    Shadows,
+    Smoothing
+};
+
+void DrawFrames(benchmark::State& state, Without without)
 {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     Engine::Reset();
@@ -79,8 +87,9 @@ void DrawFight(benchmark::State& state)
     camera.AddComponent<Camera>().fieldOfView = 40;
     SceneObject& sun = SceneObject::Create("Sun");
     sun.transform().SetLocalEulerAngles({50, -35, 0});
-    sun.AddComponent<Light>();
+    sun.AddComponent<Light>().shadows = without != Without::Shadows;
     SceneObject::Create("Lighting").AddComponent<RenderSettings>();
+    renderer.antialias = without != Without::Smoothing;
     renderer.WarmUp();
 
     for (auto _ : state) {
@@ -92,8 +101,24 @@ void DrawFight(benchmark::State& state)
     const RenderStats stats = renderer.Stats();
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["draws"] = stats.drawCalls;
+    state.counters["shadowTriangles"] = static_cast<double>(stats.shadowTriangles);
+    state.counters["outlineTriangles"] = static_cast<double>(stats.outlineTriangles);
     Engine::Reset();
 }
-BENCHMARK(DrawFight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void DrawFight(benchmark::State& state)
+{
+    DrawFrames(state, Without::Nothing);
+}
+void DrawWithoutShadows(benchmark::State& state)
+{
+    DrawFrames(state, Without::Shadows);
+}
+void DrawWithoutSmoothing(benchmark::State& state)
+{
+    DrawFrames(state, Without::Smoothing);
+}
+BENCHMARK(DrawFight)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(DrawWithoutShadows)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(DrawWithoutSmoothing)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 } // namespace

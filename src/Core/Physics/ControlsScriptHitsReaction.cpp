@@ -269,7 +269,7 @@ void ControlsScript::ReportMissingHitClip(BasicMoveReference clip, bool grounded
     default:
         return;
     }
-    Log::Error("{}", "(" + (myInfo ? myInfo->characterName : std::string()) + kind + where);
+    Log::Error("({}{}{}", myInfo ? std::string_view(myInfo->characterName) : std::string_view(), kind, where);
 }
 
 void ControlsScript::ChooseHitEffects(HitReaction& reaction)

@@ -125,8 +125,12 @@ vec3 Fog(vec3 color)
 void main()
 {
     vec4 base = texture(uBaseTexture, vUv) * uColor * vColor;
+#ifdef CUTOUT
+    // Only cut-out surfaces may discard: a shader that can discard loses the early depth test, and every hidden
+    // pixel of every surface would be shaded in full.
     if (base.a < uAlphaCutoff)
         discard;
+#endif
     if (uUnlit > 0.5) {
         fragColor = vec4(Fog(base.rgb + uEmission), base.a);
         return;
@@ -137,8 +141,10 @@ void main()
     vec3 v = normalize(uCameraPosition - vWorldPosition);
     vec3 l = -uKeyDirection;
     float ndl = dot(n, l);
-    float visibility = uShadowOn > 0.5 ? ShadowVisibility(n, ndl) : 1.0;
-    float lit = smoothstep(uRampThreshold - uRampSmoothness, uRampThreshold + uRampSmoothness, ndl) * visibility;
+    float facing = smoothstep(uRampThreshold - uRampSmoothness, uRampThreshold + uRampSmoothness, ndl);
+    // Where the surface turns away from the light it is in shade already: the map is not looked up.
+    float visibility = uShadowOn > 0.5 && facing > 0.0 ? ShadowVisibility(n, ndl) : 1.0;
+    float lit = facing * visibility;
     vec3 tone = uHasRamp > 0.5 ? texture(uRampTexture, vec2(mix(0.02, 0.98, lit), 0.5)).rgb : mix(uShade, vec3(1.0), lit);
     vec3 hemisphere = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     // The shaded side takes the sky's tint; the lit side the key light's colour.
@@ -431,6 +437,8 @@ GlRenderer::Programs::Programs()
 {
     lit = Link("lit", "", meshVertex, litFragment);
     litSkinned = Link("lit, skinned", "#define SKINNED\n", meshVertex, litFragment);
+    litCutout = Link("lit, cut out", "#define CUTOUT\n", meshVertex, litFragment);
+    litSkinnedCutout = Link("lit, skinned, cut out", "#define SKINNED\n#define CUTOUT\n", meshVertex, litFragment);
     outline = Link("outline", "#define OUTLINE\n", meshVertex, outlineFragment);
     outlineSkinned = Link("outline, skinned", "#define OUTLINE\n#define SKINNED\n", meshVertex, outlineFragment);
     depth = Link("depth", "", meshVertex, depthFragment);
@@ -442,8 +450,8 @@ GlRenderer::Programs::Programs()
 
 GlRenderer::Programs::~Programs()
 {
-    for (const Program* p :
-         {&lit, &litSkinned, &outline, &outlineSkinned, &depth, &depthSkinned, &quad, &flat, &smooth})
+    for (const Program* p : {&lit, &litSkinned, &litCutout, &litSkinnedCutout, &outline, &outlineSkinned, &depth,
+                             &depthSkinned, &quad, &flat, &smooth})
         glDeleteProgram(p->id);
 }
 

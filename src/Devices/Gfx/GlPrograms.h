@@ -45,7 +45,8 @@ struct GlRenderer::Program
 
 struct GlRenderer::Programs
 {
-    Program lit, litSkinned, outline, outlineSkinned, depth, depthSkinned, quad, flat, smooth;
+    Program lit, litSkinned, litCutout, litSkinnedCutout, outline, outlineSkinned, depth, depthSkinned, quad, flat,
+        smooth;
     // Compiles and links everything; throws std::runtime_error with the compiler's log.
     Programs();
     ~Programs();

@@ -134,9 +134,9 @@ void GlRenderer::WarmUp()
     Target* target = TargetFor(probe);
     Bind(*target);
     glBindVertexArray(dynamicVao);
-    for (const Program* p :
-         {&programs->lit, &programs->litSkinned, &programs->outline, &programs->outlineSkinned, &programs->depth,
-          &programs->depthSkinned, &programs->quad, &programs->flat, &programs->smooth}) {
+    for (const Program* p : {&programs->lit, &programs->litSkinned, &programs->litCutout, &programs->litSkinnedCutout,
+                             &programs->outline, &programs->outlineSkinned, &programs->depth, &programs->depthSkinned,
+                             &programs->quad, &programs->flat, &programs->smooth}) {
         p->Use();
         glDrawArrays(GL_TRIANGLES, 0, 0);
     }

@@ -187,7 +187,9 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass
     const Program* current = nullptr;
     for (const MeshDraw& draw : draws) {
         const Material& m = *draw.material;
-        const Program& p = draw.skin ? programs->litSkinned : programs->lit;
+        const bool cutout = m.renderMode == Material::RenderMode::Cutout;
+        const Program& p = draw.skin ? (cutout ? programs->litSkinnedCutout : programs->litSkinned)
+                                     : (cutout ? programs->litCutout : programs->lit);
         if (&p != current) {
             current = &p;
             p.Use();

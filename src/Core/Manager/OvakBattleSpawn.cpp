@@ -14,6 +14,7 @@
 #include "Core/Physics/ControlsScript.h"
 #include "Platform/Effects/ParticleSystem.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Reflect/Json.h"
 #include "Platform/Scene/Template.h"
 
 using FPLibrary::Fix64;
@@ -110,7 +111,15 @@ Platform::SceneObject* Ovak::SpawnGameObject(const Platform::Template& gameObjec
         return record->gameObject.Get();
     }
 
-    Platform::SceneObject& copy = Platform::Instantiate(gameObject, position, rotation);
+    // A template that can't be made is one line and no object: the fight goes on without the effect.
+    Platform::SceneObject* made = nullptr;
+    try {
+        made = &Platform::Instantiate(gameObject, position, rotation);
+    } catch (const Reflect::LoadError& error) {
+        Log::Error("{} can't be spawned: {}", name, error.what());
+        return nullptr;
+    }
+    Platform::SceneObject& copy = *made;
     if (SpawnPool)
         copy.transform().SetParent(&SpawnPool->transform(), true);
     copy.name = name;

@@ -27,8 +27,15 @@ void CameraFade::Awake()
 
 void CameraFade::OnDestroy()
 {
-    if (mInstance.Get() == this || !mInstance)
-        mInstance = nullptr;
+    if (mInstance.Get() != this && mInstance)
+        return;
+    // Another fade that is already awake takes over, so that existing() never has to search the scenes.
+    mInstance = nullptr;
+    for (CameraFade* other : Platform::FindObjectsOfType<CameraFade>(true))
+        if (other != this && !other->IsDestroyed()) {
+            mInstance = other;
+            break;
+        }
 }
 
 void CameraFade::OnGUI()
@@ -42,8 +49,8 @@ void CameraFade::OnGUI()
 
 CameraFade* CameraFade::existing()
 {
-    if (!mInstance)
-        mInstance = Platform::FindObjectOfType<CameraFade>(true);
+    // Every fade registers itself when it wakes: the interface step asks each frame, and a search of the scenes
+    // for one that is not there would cost that frame dearly.
     return mInstance.Get();
 }
 

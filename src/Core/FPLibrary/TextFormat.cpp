@@ -38,6 +38,13 @@ std::string FormatOneDecimal(float value)
     return out;
 }
 
+bool FormatsAsZero(float value)
+{
+    // The first two fraction digits decide: "0.0" needs them below "05", that is a value below 0.05 exactly. No
+    // float lies between 0.05 and the double nearest to it, so the double comparison is exact.
+    return !std::isnan(value) && !std::signbit(value) && static_cast<double>(value) < 0.05;
+}
+
 std::string TupleOneDecimal(std::initializer_list<float> values)
 {
     std::string out = "(";

@@ -9,6 +9,10 @@ namespace FPLibrary::Detail {
 // "-0.0" for -0.01f).
 std::string FormatOneDecimal(float value);
 
+// Whether FormatOneDecimal(value) is exactly "0.0", decided without writing it: not negative (-0.0 shows its
+// sign), not NaN, and below 0.05.
+bool FormatsAsZero(float value);
+
 // "(a, b, ...)" with each value as FormatOneDecimal writes it.
 std::string TupleOneDecimal(std::initializer_list<float> values);
 

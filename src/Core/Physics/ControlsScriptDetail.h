@@ -9,6 +9,7 @@
 #include "Core/FPLibrary/FPMath.h"
 #include "Core/FPLibrary/FPQuaternion.h"
 #include "Core/FPLibrary/FPRandom.h"
+#include "Core/FPLibrary/TextFormat.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
@@ -44,6 +45,13 @@ inline GameplayType Gameplay()
 inline Fix64 ClampToMeter(const MeterInfo& meter, Fix64 value)
 {
     return FPMath::Clamp(value, meter.maxValue * meter.minPercentage / 100, meter.maxValue * meter.maxPercentage / 100);
+}
+// Whether the rotation's text form (one decimal per component) is that of the zero quaternion, without writing it:
+// a rotation is applied only when it is not.
+inline bool ShowsAsZeroQuaternion(const FPQuaternion& q)
+{
+    return FPLibrary::Detail::FormatsAsZero(q.x.AsFloat()) && FPLibrary::Detail::FormatsAsZero(q.y.AsFloat()) &&
+           FPLibrary::Detail::FormatsAsZero(q.z.AsFloat()) && FPLibrary::Detail::FormatsAsZero(q.w.AsFloat());
 }
 inline bool IsJumpState(PossibleStates state)
 {

@@ -136,7 +136,7 @@ void ControlsScript::TurnTowardsStandardRotation(Fix64 rotationSpeed)
     const FPQuaternion goal = FPQuaternion::AngleAxis(standardYRotation, FPVector::up);
     const FPQuaternion turned = FPQuaternion::Slerp(localTransform._rotation, goal, rotationSpeed * Step());
     // Once both rotations are nearly equal the interpolation yields the zero quaternion: keep the present one then.
-    if (turned.ToString() != FPQuaternion(0, 0, 0, 0).ToString())
+    if (!ShowsAsZeroQuaternion(turned))
         localTransform._rotation = turned;
 }
 

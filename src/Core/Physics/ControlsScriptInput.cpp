@@ -200,7 +200,7 @@ void ControlsScript::WalkInArena(FPVector& walk, const InputReferences& referenc
     const FPQuaternion turned = rotation.smoothRotation && rotation._rotationSpeed > 0
                                     ? FPQuaternion::Slerp(worldTransform._rotation, goal, rotation._rotationSpeed / 100)
                                     : goal;
-    if (turned.ToString() != FPQuaternion(0, 0, 0, 0).ToString())
+    if (!ShowsAsZeroQuaternion(turned))
         worldTransform._rotation = turned;
     transform().SetRotation(worldTransform._rotation.ToQuaternion());
     Physics().Move(Fix64::Abs(walk.magnitude()));

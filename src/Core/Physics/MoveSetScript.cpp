@@ -231,6 +231,10 @@ MoveSetScript::MovePtr MoveSetScript::TestMoveExecution(const MovePtr& move, con
                                                         std::vector<ButtonPress>& buttonPress, bool inputUp,
                                                         bool fromSequence, bool forceExecution)
 {
+    // The inputs first: most moves are not the one pressed, and every other test here only reads.
+    if (!CompareSequence(move->defaultInputs, buttonPress, inputUp, fromSequence, true) &&
+        !CompareSequence(move->altInputs, buttonPress, inputUp, fromSequence, false))
+        return nullptr;
     ControlsScript& self = Controls();
     ControlsScript* opponent = Opponent();
     if (!CheckMeterRequirements(move->selfConditions.meterRequirements, self) ||
@@ -254,9 +258,6 @@ MoveSetScript::MovePtr MoveSetScript::TestMoveExecution(const MovePtr& move, con
             (opponent && !ValidadeBasicMove(move->opponentConditions, *opponent)))
             return nullptr;
     }
-    if (!CompareSequence(move->defaultInputs, buttonPress, inputUp, fromSequence, true) &&
-        !CompareSequence(move->altInputs, buttonPress, inputUp, fromSequence, false))
-        return nullptr;
     if (self.storedMove && self.storedMove->guid == move->guid)
         return self.storedMove;
     if (self.debugInfo.buttonSequence) {
@@ -320,6 +321,41 @@ bool MoveSetScript::CompareSequence(MoveInputs& moveInputs, std::vector<ButtonPr
     if (fromSequence) {
         if (sequence.empty())
             return false;
+        // The records that take part: plain presses, and with negative edge the releases of the first input.
+        const auto takesPart = [&](const ButtonSequenceRecord& record) {
+            return record.chargeTime == 0 ||
+                   (moveInputs.allowNegativeEdge && Contains(record.buttonPresses, sequence[0]));
+        };
+        // With axis precision a record holding a diagonal no longer counts as any straight direction.
+        const auto holds = [&](const ButtonSequenceRecord& record, ButtonPress role) {
+            if (!Contains(record.buttonPresses, role))
+                return false;
+            const bool straight = role == ButtonPress::Forward || role == ButtonPress::Back ||
+                                  role == ButtonPress::Up || role == ButtonPress::Down;
+            return !(moveInputs.forceAxisPrecision && straight &&
+                     std::any_of(record.buttonPresses.begin(), record.buttonPresses.end(), IsDiagonal));
+        };
+        // Only the last records can match: the sequence's length, and the leniency before it. The history is
+        // walked back to the first of them, so a long run of presses costs no more than a short one.
+        const size_t leniency =
+            moveInputs.allowInputLeniency ? static_cast<size_t>(std::max(moveInputs.leniencyBuffer, 0)) : 0;
+        const size_t window = sequence.size() + leniency;
+        size_t taking = 0;
+        auto start = lastButtonPresses.end();
+        while (start != lastButtonPresses.begin() && taking < window) {
+            --start;
+            if (takesPart(*start))
+                ++taking;
+        }
+        if (taking < sequence.size())
+            return false;
+        size_t next = 0;
+        for (auto record = start; record != lastButtonPresses.end() && next < sequence.size(); ++record)
+            if (takesPart(*record) && holds(*record, sequence[next]))
+                ++next;
+        if (next < sequence.size())
+            return false;
+        // A charge may lie anywhere in the history, so it is looked for only once the sequence itself matched.
         if (moveInputs.chargeMove) {
             const bool charged = std::any_of(lastButtonPresses.begin(), lastButtonPresses.end(), [&](const auto& r) {
                 return Contains(r.buttonPresses, sequence[0]) && r.chargeTime >= moveInputs._chargeTiming;
@@ -327,32 +363,6 @@ bool MoveSetScript::CompareSequence(MoveInputs& moveInputs, std::vector<ButtonPr
             if (!charged)
                 return false;
         }
-        std::vector<std::vector<ButtonPress>> candidates;
-        for (const ButtonSequenceRecord& record : lastButtonPresses) {
-            const bool plain = record.chargeTime == 0;
-            if (!plain && !(moveInputs.allowNegativeEdge && Contains(record.buttonPresses, sequence[0])))
-                continue;
-            std::vector<ButtonPress> roles = record.buttonPresses;
-            if (moveInputs.forceAxisPrecision && std::any_of(roles.begin(), roles.end(), IsDiagonal))
-                std::erase_if(roles, [](ButtonPress r) {
-                    return r == ButtonPress::Forward || r == ButtonPress::Back || r == ButtonPress::Up ||
-                           r == ButtonPress::Down;
-                });
-            candidates.push_back(std::move(roles));
-        }
-        if (candidates.size() < sequence.size())
-            return false;
-        size_t first = candidates.size() - sequence.size();
-        if (moveInputs.allowInputLeniency)
-            first = first >= static_cast<size_t>(std::max(moveInputs.leniencyBuffer, 0))
-                        ? first - static_cast<size_t>(moveInputs.leniencyBuffer)
-                        : 0;
-        size_t next = 0;
-        for (size_t i = first; i < candidates.size() && next < sequence.size(); ++i)
-            if (Contains(candidates[i], sequence[next]))
-                ++next;
-        if (next < sequence.size())
-            return false;
     } else if (!sequence.empty()) {
         return false;
     }

@@ -410,8 +410,8 @@ T* Ref<T>::Get() const
 {
     if (!handle)
         return nullptr;
-    Object* object = Detail::Resolve(handle);
-    return object ? static_cast<T*>(dynamic_cast<T*>(object)) : nullptr;
+    // A handle is only ever taken from a T (or checked to be one), and its generation names exactly that object.
+    return static_cast<T*>(Detail::Resolve(handle));
 }
 
 template <class T>

@@ -105,13 +105,8 @@ float ShadowVisibility(vec3 normal, float ndl)
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0)
         return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float sum = 0.0;
-    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, -0.5) * texel, c.z - 0.0008));
-    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, -0.5) * texel, c.z - 0.0008));
-    sum += texture(uShadowMap, vec3(c.xy + vec2(-0.5, 0.5) * texel, c.z - 0.0008));
-    sum += texture(uShadowMap, vec3(c.xy + vec2(0.5, 0.5) * texel, c.z - 0.0008));
-    return sum * 0.25;
+    // One filtered compare: the four nearest texels weighed, a soft enough edge for the toon ramp to step.
+    return texture(uShadowMap, vec3(c.xy, c.z - 0.0008));
 }
 
 vec3 Fog(vec3 color)

@@ -88,7 +88,7 @@ private:
     GLuint dotTexture = 0;
     GLuint shadowTexture = 0;
     GLuint shadowFramebuffer = 0;
-    int shadowSize = 2048;
+    int shadowSize = 1024;     // fitted to the casters in view, enough for crisp shadows under the fighters
     float shadowTexel = 0.02f; // world units of one shadow-map texel this camera
     GLuint skinBuffer = 0;
     GLuint dynamicVao = 0, dynamicVbo = 0, dynamicEbo = 0;

@@ -312,12 +312,18 @@ out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main()
 {
-    vec4 centre = texture(uBaseTexture, vUv);
+    // The neighbourhood lies on texel centres: fetched unfiltered, which is the same and cheaper.
+    // Clamped at the border as the filtered look-ups are.
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uBaseTexture, 0) - 1;
+    ivec2 left = ivec2(max(at.x - 1, 0), at.y), right = ivec2(min(at.x + 1, last.x), at.y);
+    int up = min(at.y + 1, last.y), down = max(at.y - 1, 0);
+    vec4 centre = texelFetch(uBaseTexture, at, 0);
     float lm = Luma(centre.rgb);
-    float nw = Luma(texture(uBaseTexture, vUv + vec2(-1.0, 1.0) * uTexelSize).rgb);
-    float ne = Luma(texture(uBaseTexture, vUv + vec2(1.0, 1.0) * uTexelSize).rgb);
-    float sw = Luma(texture(uBaseTexture, vUv + vec2(-1.0, -1.0) * uTexelSize).rgb);
-    float se = Luma(texture(uBaseTexture, vUv + vec2(1.0, -1.0) * uTexelSize).rgb);
+    float nw = Luma(texelFetch(uBaseTexture, ivec2(left.x, up), 0).rgb);
+    float ne = Luma(texelFetch(uBaseTexture, ivec2(right.x, up), 0).rgb);
+    float sw = Luma(texelFetch(uBaseTexture, ivec2(left.x, down), 0).rgb);
+    float se = Luma(texelFetch(uBaseTexture, ivec2(right.x, down), 0).rgb);
     float lo = min(lm, min(min(nw, ne), min(sw, se)));
     float hi = max(lm, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(0.04, hi * 0.125)) {

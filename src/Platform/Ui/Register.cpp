@@ -5,7 +5,6 @@
 #include "Platform/Ui/Layout.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/TouchKit.h"
-#include "Platform/Ui/TouchKit.h"
 #include "Platform/Ui/Widgets.h"
 
 namespace Platform::Ui {

@@ -81,7 +81,7 @@ void OvakController::DoFixedUpdate()
         const InputReferences* reference = shared.get();
         previous.Set(reference, current.GetOrDefault(reference));
         if (UseHumanController(reference))
-            current.Set(reference, humanSource->inputs().GetOrDefault(reference));
+            current.Set(reference, humanSource ? humanSource->inputs().GetOrDefault(reference) : InputEvents::Default);
         else if (cpuSource)
             current.Set(reference, cpuSource->inputs().GetOrDefault(reference));
         else

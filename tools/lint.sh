@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the checks of .clang-tidy over every source of src/, using the debug build's compile database.
+# Runs clang-tidy with the checks of .clang-tidy over every source of src/ (or the sources named), using the debug
+# build's compile database.   tools/lint.sh [FILE.cpp ...]
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 db=build/debug/compile_commands.json
 [[ -f "$db" ]] || { echo "lint: $db is missing; build the debug preset first" >&2; exit 1; }
-mapfile -t files < <(git ls-files -co --exclude-standard -- 'src/*.cpp')
+if (($#)); then
+    files=("$@")
+else
+    mapfile -t files < <(git ls-files -co --exclude-standard -- 'src/*.cpp')
+fi
 ((${#files[@]})) || exit 0
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

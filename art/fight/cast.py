@@ -11,6 +11,9 @@ QCF = ["Down", "DownForward", "Forward"]
 QCB = ["Down", "DownBack", "Back"]
 DP = ["Forward", "Down", "DownForward"]
 
+# The body part that follows the tip of Sefa's lamp pole (a node carried by her right hand in her model).
+POLE_TIP = "custom1"
+
 # Timing scale and reach of each fighter's normals: Hollis is slower and heavier, Nix quicker, Sefa longer.
 TEMPO = {"tovin": 1.0, "hollis": 1.15, "nix": 0.85, "sefa": 1.05}
 POWER = {"tovin": 1.0, "hollis": 1.25, "nix": 0.85, "sefa": 0.95}
@@ -150,10 +153,10 @@ SPECIALS = {
         dict(name="PoleStance", title="Lamp Pole Stance", clip="stance_change", limb="rightHand",
              timing=(0.1, 0.2, 0.3, 0.5), active=1, sequence=["Down", "Down"], buttons=["Button6"], state="Stand",
              stance="Stance2", special=True),
-        dict(name="PoleThrust", title="Pole Thrust", clip="pole_thrust", limb="rightHand",
+        dict(name="PoleThrust", title="Pole Thrust", clip="pole_thrust", limb=POLE_TIP,
              timing=(0.12, 0.22, 0.3, 0.66), active=5, buttons=["Button2"], state="Stand", hit="Mid",
              strength="Heavy", damage=70, stun=24, block=12, push=9, stance_only="Stance2"),
-        dict(name="PoleSweep", title="Pole Sweep", clip="sweep", limb="rightFoot", timing=(0.12, 0.22, 0.32, 0.8),
+        dict(name="PoleSweep", title="Pole Sweep", clip="pole_sweep", limb=POLE_TIP, timing=(0.12, 0.22, 0.32, 0.8),
              active=5, buttons=["Button4"], state="Stand", hit="Sweep", strength="Heavy", damage=65, stun=28,
              block=12, push=5, knockdown=True, stance_only="Stance2"),
         dict(name="PoleStanceEnd", title="Lamp Stance", clip="stance_change", limb="rightHand",

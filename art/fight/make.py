@@ -10,6 +10,7 @@ import os
 import struct
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -35,6 +36,13 @@ FIGHTERS = {
                  walk=(2.8, 2.6), jump=(24, 7, 6), weight=170, alt="Festival Whites"),
 }
 
+# The super's camera take: ahead of the fighter on the camera's side, looking back at his face, so the wind-up
+# turns towards the lens and the blow travels on to the opponent at the frame's edge. The offset is in the stage's
+# axes for a fighter facing +x; the game mirrors x and the turn for a fighter facing the other way.
+SUPER_TAKE = {"cinematicType": "LegacyCameraEditor", "castingFrame": 0, "position": [6, 5.0, -12],
+              "rotation": [5, -18, 0], "fieldOfView": 28, "camSpeed": 6, "_duration": 0.6, "freezePhysics": True,
+              "_opAnimationSpeed": 10}
+
 # Body parts and the bones they follow; the limbs are struck, the torso pushes, the hips can be thrown.
 BOXES = [
     ("head", "Head", 0.55, "hitCollider", "high"), ("upperTorso", "Chest", 0.8, "bodyCollider", "high"),
@@ -49,6 +57,9 @@ BOXES = [
     ("rightFoot", "Toes.R", 0.35, "hitCollider", "low"),
 ]
 THROW_BOX = ("lowerTorso", 1.0)
+# A fighter's own boxes besides the body's: where a carried weapon strikes from. They only place hurt boxes, so
+# nothing strikes them.
+WEAPON_BOXES = {"sefa": [(cast.POLE_TIP, "PoleTip", 0.3, "noCollider", "high")]}
 
 # Basic move slot: (clip, wrap mode).
 BASIC = {
@@ -166,6 +177,7 @@ class Fighter:
         self.glb = fighter_path(name, name + ".glb")
         self.lengths = clip_lengths(os.path.join(ASSETS, self.glb))
         self.rows = {row["name"]: row for row in cast.moves(name) + cast.helper_moves(name)}
+        self.boxes = BOXES + WEAPON_BOXES.get(name, [])
 
     def clip(self, clip_name):
         if clip_name not in self.lengths:
@@ -198,7 +210,8 @@ class Fighter:
             if row.get("sequence"):
                 inputs["buttonSequence"] = row["sequence"]
                 inputs["allowInputLeniency"] = True
-                inputs["leniencyBuffer"] = 2
+                # A held diagonal counts as a press in every frame: the leniency lets a step be held 12 frames.
+                inputs["leniencyBuffer"] = 12
             if row.get("charge"):
                 inputs["chargeMove"] = True
                 inputs["_chargeTiming"] = row["charge"]
@@ -228,6 +241,10 @@ class Fighter:
         if row.get("projectile"):
             move["projectiles"] = [self.projectile(row, start)]
             move["blockableArea"] = {"blockableActiveFrames": "Disabled"}
+        if hits or row.get("projectile"):
+            # Off the 2D plane the blow turns to the opponent until it lands: a motion that ends on back (a
+            # quarter circle back) has turned an arena fighter away.
+            move["lockOnTargets"] = [{"activeFramesBegin": 0, "activeFramesEnds": start + 1}]
         if row.get("armour"):
             begin, end = row["armour"]
             move["armorOptions"] = {"activeFramesBegin": begin, "activeFramesEnds": end, "hitAbsorption": 1,
@@ -333,10 +350,7 @@ class Fighter:
             out["meterSettings"] = [{"castingFrame": 0, "meterAdjustment": {
                 "targetCharacter": "Self", "targetMeter": "Gauge", "targetGauge": "Gauge1", "deltaAdjustment": 100,
                 "lifeAdjustmentType": "Damage"}}]
-            out["cameraMovements"] = [{"cinematicType": "LegacyCameraEditor", "castingFrame": 0,
-                                       "position": [4, 4.2, -13], "rotation": [6, -16, 0], "fieldOfView": 30,
-                                       "camSpeed": 6, "_duration": 0.6, "freezePhysics": True,
-                                       "_opAnimationSpeed": 10}]
+            out["cameraMovements"] = [SUPER_TAKE]
             out["inGameAlert"] = [{"castingFrame": 0, "alert": row["title"] + "!"}]
         if row.get("finisher"):
             out["slowMoEffects"] = [{"castingFrame": start, "_duration": 0.5, "_percentage": 30}]
@@ -516,7 +530,7 @@ class Fighter:
 
     def model(self, costume):
         boxes = [{"bodyPart": part, "_radius": radius, "collisionType": kind, "type": height}
-                 for part, bone, radius, kind, height in BOXES]
+                 for part, bone, radius, kind, height in self.boxes]
         boxes.append({"bodyPart": THROW_BOX[0], "_radius": THROW_BOX[1], "collisionType": "throwCollider",
                       "type": "high"})
         return {"name": f"{self.name}{costume}", "components": [
@@ -535,7 +549,7 @@ class Fighter:
             write(fighter_path(n, f"{n}_{stance.lower()}.json"), self.move_set(stance))
             write(fighter_path(n, f"{n}_{stance.lower()}_maps.json"), self.maps(stance, baked, rows), compact=True)
         write(fighter_path(n, f"{n}_boxes.json"),
-              [{"bodyPart": part, "bone": bone} for part, bone, radius, kind, height in BOXES])
+              [{"bodyPart": part, "bone": bone} for part, bone, radius, kind, height in self.boxes])
 
     def maps(self, stance, baked, rows):
         """The baked clips under the names the move set plays them by: moves by guid, basic moves by stance and
@@ -554,11 +568,14 @@ class Fighter:
 
 
 def bake(name, baker):
+    """The baker's maps of one fighter, written into a private scratch folder that is gone afterwards."""
     model = os.path.join(ASSETS, fighter_path(name, name + ".glb"))
     boxes = os.path.join(ASSETS, fighter_path(name, name + "_boxes.json"))
-    out = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"vellmor-{name}-baked.json")
-    subprocess.run([baker, model, boxes, out, str(FPS)], check=True, stdout=subprocess.DEVNULL)
-    return out
+    with tempfile.TemporaryDirectory(prefix="vellmor-bake-") as scratch:
+        out = os.path.join(scratch, "baked.json")
+        subprocess.run([baker, model, boxes, out, str(FPS)], check=True, stdout=subprocess.DEVNULL)
+        with open(out) as f:
+            return json.load(f)
 
 
 def main(argv):
@@ -571,8 +588,7 @@ def main(argv):
         baked = {}
         if baker:
             fighter.write_all({})  # the box bindings the baker reads
-            with open(bake(name, baker)) as f:
-                baked = json.load(f)
+            baked = bake(name, baker)
         fighter.write_all(baked)
         print(f"{name}: {len(fighter.rows)} moves")
 

@@ -118,21 +118,4 @@ STYLE = {
 
 def clips(skeleton):
     import attacks
-    import cast
-    import moves
-    s = STYLE
-    out = {"Idle": moves.idle(s), "MoveForward": moves.walk(s, 1), "MoveBack": moves.walk(s, -1),
-           "Crouching": moves.crouch(s)}
-    out.update(moves.jump_set(s))
-    out.update(moves.jump_directions(s))
-    out["Jab"] = moves.jab(s, skeleton)
-    out["GetHitHigh"] = moves.hit_high(s)
-    out.update(moves.knockdown(s))
-    out["StandUp"] = moves.stand_up(s)
-    out.update(moves.blocks(s))
-    out.update(moves.more_hits(s))
-    out.update(moves.air_and_floor_hits(s))
-    out["Intro"] = moves.intro(s, skeleton)
-    out.update(moves.victories(s))
-    out.update(attacks.all_attacks(s, skeleton, cast.clip_rows(NAME)))
-    return out
+    return attacks.fighter_clips(NAME, STYLE, skeleton)

@@ -109,27 +109,10 @@ STYLE = {
     "turn": 34, "stance_width": 0.78, "stance_depth": 1.3, "crouch": 0.44, "bounce": 1.6,
     "guard_lead": 48, "guard_rear": 40, "idle_length": 1.0,
     "walk_speed": 3.6, "walk_cycle": 0.55, "back_speed": 2.8, "back_cycle": 0.62, "step_lift": 0.26,
-    "jab_timing": (0.05, 0.1, 0.15, 0.32), "lie_height": 0.1,
+    "jab_timing": (0.05, 0.1, 0.15, 0.32), "lie_height": 0.1, "sit_height": 0.14,
 }
 
 
 def clips(skeleton):
     import attacks
-    import cast
-    import moves
-    s = STYLE
-    out = {"Idle": moves.idle(s), "MoveForward": moves.walk(s, 1), "MoveBack": moves.walk(s, -1),
-           "Crouching": moves.crouch(s)}
-    out.update(moves.jump_set(s))
-    out.update(moves.jump_directions(s))
-    out["Jab"] = moves.jab(s, skeleton)
-    out["GetHitHigh"] = moves.hit_high(s)
-    out.update(moves.knockdown(s))
-    out["StandUp"] = moves.stand_up(s)
-    out.update(moves.blocks(s))
-    out.update(moves.more_hits(s))
-    out.update(moves.air_and_floor_hits(s))
-    out["Intro"] = moves.intro(s, skeleton)
-    out.update(moves.victories(s))
-    out.update(attacks.all_attacks(s, skeleton, cast.clip_rows(NAME)))
-    return out
+    return attacks.fighter_clips(NAME, STYLE, skeleton)

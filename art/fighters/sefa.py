@@ -24,7 +24,7 @@ COLOURS = {
     "eye_white": (240, 236, 230), "eye": (50, 40, 80), "brow": (96, 40, 34), "mouth": (150, 64, 70),
     "coat": (36, 48, 94), "trim": (238, 186, 74), "shirt": (232, 222, 198), "trousers": (128, 118, 106),
     "boots": (72, 46, 34), "sole": (30, 26, 24), "hat": (30, 34, 62), "lamp": (255, 220, 130),
-    "metal": (60, 56, 60),
+    "metal": (60, 56, 60), "pole": (110, 72, 44),
 }
 
 ALT_COLOURS = dict(COLOURS, coat=(232, 230, 222), trim=(214, 70, 50), hat=(236, 234, 228), trousers=(64, 62, 74),
@@ -95,37 +95,56 @@ def pieces(add, m, c, bones):
     add.ring((0, 0.03, ny + 0.2), (0.27, 0.25), 0.05, c["trim"], chest, 16, gap=0.16)
     add.ring((0, 0.03, hy - 0.25), (0.6, 0.5), 1.2, c["coat"], hips, 20, taper=0.7, gap=0.09)
     add.ring((0, 0.03, hy - 0.86), (0.62, 0.52), 0.06, c["trim"], hips, 20, gap=0.09)
+    # The lamp pole in her right fist: a staff gripped near its butt, with a brass cap and the hook that lifts a
+    # lamp's cover. It lies along the fist's grip, tilted outwards, so her guard carries it level over the shoulder.
+    pole(add, m, c, bones["Hand.R"])
     # The lamp at her left hip.
     add.box((0.5, -0.1, hy - 0.3), (0.18, 0.18, 0.26), c["lamp"], hips)
     add.box((0.5, -0.1, hy - 0.14), (0.22, 0.22, 0.05), c["metal"], hips)
     add.box((0.5, -0.1, hy - 0.45), (0.22, 0.22, 0.05), c["metal"], hips)
 
 
+def pole_line(m):
+    """Where the lamp pole lies in the rest pose (armature space): the grip, the direction from butt to tip, the
+    length and how far the grip is up it."""
+    import rig
+    from mathutils import Vector
+    joints = rig.joints(m)
+    wrist, end = (Vector(rig.mirror(p)) for p in joints["Hand"])
+    along = (end - wrist).normalized()
+    grip = wrist + along * 0.24 + Vector((0.04, 0, 0))  # in the curl of the fingers, a little towards the palm
+    axis = Vector((-0.6, -1, 0))
+    axis = (axis - along * axis.dot(along)).normalized()  # square to the hand
+    return grip, axis, 3.4, 0.45
+
+
+def pole(add, m, c, hand):
+    from mathutils import Vector
+    grip, axis, length, below = pole_line(m)
+    turn = axis.to_track_quat("Z", "X").to_matrix().to_4x4()
+    centre = grip + axis * (length / 2 - below)
+    add.ring(tuple(centre), (0.05, 0.05), length, c["pole"], hand, 8, rotation=turn)
+    for k, t in ((0.0, 0.08), (length - 0.12, 0.12)):  # butt and brass cap
+        add.ring(tuple(grip + axis * (k - below + t / 2)), (0.065, 0.065), t, c["trim"], hand, 8, rotation=turn)
+    tip = grip + axis * (length - below)
+    side = axis.cross(Vector((1, 0, 0))).normalized()
+    add.cone(tuple(tip), tuple(tip + axis * 0.25 + side * 0.18), 0.035, c["metal"], hand, 5)
+
+
+def nodes(m):
+    """Points carried by bones that the fight follows: the striking end of the pole, just short of its cap."""
+    grip, axis, length, below = pole_line(m)
+    return [("PoleTip", "Hand.R", tuple(grip + axis * (length - below - 0.15)))]
+
 STYLE = {
     "turn": 24, "stance_width": 0.85, "stance_depth": 1.2, "crouch": 0.22, "bounce": 0.5,
     "guard_lead": 30, "guard_rear": 22, "idle_length": 2.0,
     "walk_speed": 2.8, "walk_cycle": 0.8, "back_speed": 2.6, "back_cycle": 0.8, "step_lift": 0.2,
-    "jab_timing": (0.1, 0.18, 0.26, 0.5), "lie_height": 0.0,
+    "jab_timing": (0.1, 0.18, 0.26, 0.5), "lie_height": 0.0, "sit_height": 0.28,
 }
 
 
 def clips(skeleton):
     import attacks
-    import cast
-    import moves
-    s = STYLE
-    out = {"Idle": moves.idle(s), "MoveForward": moves.walk(s, 1), "MoveBack": moves.walk(s, -1),
-           "Crouching": moves.crouch(s)}
-    out.update(moves.jump_set(s))
-    out.update(moves.jump_directions(s))
-    out["Jab"] = moves.jab(s, skeleton)
-    out["GetHitHigh"] = moves.hit_high(s)
-    out.update(moves.knockdown(s))
-    out["StandUp"] = moves.stand_up(s)
-    out.update(moves.blocks(s))
-    out.update(moves.more_hits(s))
-    out.update(moves.air_and_floor_hits(s))
-    out["Intro"] = moves.intro(s, skeleton)
-    out.update(moves.victories(s))
-    out.update(attacks.all_attacks(s, skeleton, cast.clip_rows(NAME)))
-    return out
+    grip, axis, length, below = pole_line(MEASURES)
+    return attacks.fighter_clips(NAME, dict(STYLE, pole=(tuple(grip), tuple(axis), length - below)), skeleton)

@@ -7,6 +7,8 @@ Axes as in pose.py: x to the fighter's left, -y forward, z up. The lead side is 
 """
 import math
 
+from mathutils import Vector
+
 import moves
 from pose import with_changes
 
@@ -94,22 +96,26 @@ def hook(s, skeleton, row, side="L", high=True):
     return punch(s, skeleton, row, side, turn=34, lean=4, dip=0.12, step=0.1, target=target)
 
 
-def kick(s, skeleton, row, side="R", height=1.6, forward=2.3, base=None, chamber=1.2, lean=-10, turn=30):
+def kick(s, skeleton, row, side="R", height=1.6, forward=2.3, base=None, chamber=1.2, lean=-10, turn=30, rise=0.02,
+         tuck=True):
     """A kick with the `side` leg: the knee chambers up, the foot snaps out at `height` above its rest and
-    `forward` in front of the body, the trunk leaning back over the planted foot; then the knee folds back."""
+    `forward` in front of the body, the trunk leaning back over the planted foot; then the knee folds back. The
+    hips `rise` as the knee chambers; without `tuck` the foot chambers straight up from where it stands (from a
+    crouch, drawing it in under the body would fold the shin through the floor)."""
     base = base or moves.stance(s)
     other = "L" if side == "R" else "R"
     planted = base["feet"][other]
     home = base["feet"][side]
     sign = 1 if side == "R" else -1
     guard = _arms(skeleton, base)
-    coil = with_changes(base, hips=(base["hips"][0] - sign * 0.1, base["hips"][1] + 0.05, base["hips"][2] + 0.02),
+    coil = with_changes(base, hips=(base["hips"][0] - sign * 0.1, base["hips"][1] + 0.05, base["hips"][2] + rise),
                         Hips=(-4, sign * turn * 0.3, 0), Chest=(-2, sign * 6, 0))
-    coil["feet"][side] = (home[0] * 0.5, -0.5, chamber, home[3], -30)
+    coil["feet"][side] = (home[0] * 0.5, -0.5, chamber, home[3], -30) if tuck else home[:2] + (chamber, home[3], -30)
     coil["knees"] = dict(coil.get("knees", {}))
     coil["knees"][side] = (sign * -0.3, -1, 0.6)
     coil = _arms(skeleton, coil)
-    hit = with_changes(base, hips=(base["hips"][0] - sign * 0.15, base["hips"][1] + 0.25, base["hips"][2] + 0.05),
+    hit = with_changes(base, hips=(base["hips"][0] - sign * 0.15, base["hips"][1] + 0.25,
+                                   base["hips"][2] + max(0.05, rise * 0.6)),
                        Hips=(lean, -sign * turn, sign * 8), Spine=(lean * 0.5, -sign * 6, 0),
                        Chest=(lean * 0.3, -sign * 8, 0), Neck=(0, sign * 10, 0), Head=(-4, sign * 14, 0),
                        UpperArm_L=(-10, 0, 14), UpperArm_R=(-10, 0, 14))
@@ -130,19 +136,21 @@ def sweep(s, skeleton, row):
     """A low spinning sweep: dropped onto the lead leg, hands near the floor, the rear leg swung along the ground."""
     low = _low(s)
     guard = _arms(skeleton, low)
-    coil = with_changes(low, hips=(low["hips"][0], low["hips"][1] + 0.05, low["hips"][2] - 0.1), Hips=(10, 20, 0),
+    coil = with_changes(low, hips=(low["hips"][0], low["hips"][1] + 0.05, low["hips"][2]), Hips=(10, 20, 0),
                         Chest=(6, 10, 0), UpperArm_L=(20, 0, 10), UpperArm_R=(20, 0, 10))
+    # The rear foot comes off the floor before it swings, so its toes do not turn through the boards.
+    coil["feet"]["R"] = low["feet"]["R"][:2] + (0.35,) + low["feet"]["R"][3:]
     coil = _arms(skeleton, coil)
     hit = with_changes(low, hips=(low["hips"][0] + 0.2, low["hips"][1] - 0.1, low["hips"][2] - 0.15),
                        Hips=(18, -40, 0), Spine=(10, -10, 0), Chest=(8, -16, 0), Head=(-14, 26, 0),
                        UpperArm_L=(40, 0, 30), UpperArm_R=(30, 0, 20), LowerArm_L=(-20, 0, 0))
-    hit["feet"]["R"] = (0.9, -2.1, 0.05, 60, -40)
+    hit["feet"]["R"] = (0.9, -2.1, 0.3, 60, -40)  # skimming the floor: lower, the shin would dip through it
     hit["knees"] = dict(hit.get("knees", {}))
     hit["knees"]["R"] = (0.3, -0.3, 1.0)
     hit = _arms(skeleton, hit)
     hold = with_changes(hit)
     hold["hands"] = dict(hit["hands"])
-    hold["feet"]["R"] = (1.2, -1.7, 0.05, 80, -40)
+    hold["feet"]["R"] = (1.2, -1.7, 0.3, 80, -40)
     keys = _keys(row["timing"], guard, coil, hit, hold, coil, guard)
     return keys, row["timing"][3], False, None
 
@@ -279,6 +287,51 @@ def stance_change(s, skeleton, row):
     return keys, row["timing"][3], False, None
 
 
+def _pole_point(skeleton, p, s, along):
+    """Where a point `along` the pole from the grip is in pose `p` (armature space)."""
+    grip, axis, reach = s["pole"]
+    skeleton.solve(p)
+    hand = skeleton.last_turns["Hand.R"]
+    rest = Vector(grip) + Vector(axis) * along - skeleton.head["Hand.R"]
+    return skeleton.last_positions["Hand.R"] + hand @ rest
+
+
+def _pole_at(skeleton, p, s, tip, direction, support=0.8):
+    """The pose with the pole in the right fist lying along `direction` with its tip at `tip` (armature space),
+    and the left hand on the pole `support` further up it from the fist, elbow down."""
+    _, axis, reach = s["pole"]
+    d = Vector(direction).normalized()
+    out = _reach(skeleton, p, "R", None, target=tuple(Vector(tip) - d * reach), pole=(-0.8, 0.4, -0.4))
+    out = skeleton.turn_towards(out, "Hand.R", axis, d)
+    out["hands"] = dict(out["hands"])
+    out["hands"]["L"] = tuple(_pole_point(skeleton, out, s, support)) + (0.3, 0.3, -1.0)
+    return out
+
+
+def pole_thrust(s, skeleton, row, low=False):
+    """The lamp pole driven out with both hands: drawn back along the rear hip, then thrust from the chest (or,
+    `low`, swept along the floor from a crouch) with the trunk turning in behind it, the lead foot stepping in. The
+    pole's tip strikes, level with the opponent's chest (or ankles) at a close fighting distance."""
+    base = _low(s) if low else moves.stance(s)
+    tip, direction = ((0.0, -2.9, 0.3), (0.0, -1.0, -0.5)) if low else ((0.0, -3.1, 3.8), (0.0, -1.0, -0.12))
+    guard = _arms(skeleton, base)
+    hx, hy, hz = base["hips"]
+    coil = with_changes(base, hips=(hx, hy + 0.15, hz - 0.1), Hips=(2, 14, 0), Chest=(0, 12, 0), Head=(-2, -10, 0))
+    drawn = (tip[0], tip[1] + 0.9, tip[2] + 0.3)
+    coil = _pole_at(skeleton, coil, s, drawn, (0.1, -1.0, direction[2] - 0.1), 1.0)
+    hit = with_changes(base, hips=(hx, hy - 0.35, hz - (0.1 if low else 0.15)), Hips=(8, -22, 0),
+                       Spine=(8, -6, 0), Chest=(4, -12, 0), Neck=(0, 8, 0), Head=(2, 12, 0))
+    lead = base["feet"]["L"]
+    hit["feet"]["L"] = (lead[0], lead[1] - 0.35, 0, lead[3], 0)
+    hit = _pole_at(skeleton, hit, s, tip, direction, 0.9)
+    hold = with_changes(hit)
+    hold["hands"] = dict(hit["hands"])
+    back = with_changes(base, hips=(hx, hy - 0.1, hz - 0.05), Hips=(4, -6, 0))
+    back = _pole_at(skeleton, back, s, (tip[0], tip[1] + 0.5, tip[2] + 0.4), (0.0, -1.0, direction[2] + 0.2), 1.0)
+    keys = _keys(row["timing"], guard, coil, hit, hold, back, guard)
+    return keys, row["timing"][3], False, None
+
+
 def super_flurry(s, skeleton, row):
     """A flurry of blows, alternating hands (or feet for a kicker), ending on a full rear straight."""
     base = moves.stance(s)
@@ -353,7 +406,8 @@ def make(s, skeleton, row):
     if kind == "crouch_jab":
         return punch(s, skeleton, row, "L", base=low, turn=12, lean=2, dip=0.0, step=0, target=(0.2, -2.7, 3.2))
     if kind == "crouch_kick":
-        return kick(s, skeleton, row, "L", height=0.05, forward=2.2, base=low, chamber=0.3, lean=6, turn=8)
+        return kick(s, skeleton, row, "L", height=0.4, forward=2.2, base=low, chamber=0.6, lean=6, turn=8,
+                    rise=0.3, tuck=False)
     if kind == "sweep":
         return sweep(s, skeleton, row)
     if kind == "jump_punch":
@@ -389,7 +443,9 @@ def make(s, skeleton, row):
     if kind == "stance_change":
         return stance_change(s, skeleton, row)
     if kind == "pole_thrust":
-        return cast(s, skeleton, row, up=-0.1)
+        return pole_thrust(s, skeleton, row)
+    if kind == "pole_sweep":
+        return pole_thrust(s, skeleton, row, low=True)
     if kind == "super_flurry":
         return super_flurry(s, skeleton, row)
     if kind == "finisher":
@@ -414,3 +470,23 @@ def jump_kick(s, skeleton, row, air):
 def all_attacks(s, skeleton, rows):
     """The clips of a fighter's move table: {clip name: clip}."""
     return {name: make(s, skeleton, row) for name, row in rows.items()}
+
+
+def fighter_clips(name, s, skeleton):
+    """Every clip of a fighter: the basic moves in its style, then the attacks of its move table."""
+    import cast
+    out = {"Idle": moves.idle(s), "MoveForward": moves.walk(s, 1), "MoveBack": moves.walk(s, -1),
+           "Crouching": moves.crouch(s)}
+    out.update(moves.jump_set(s))
+    out.update(moves.jump_directions(s))
+    out["Jab"] = moves.jab(s, skeleton)
+    out["GetHitHigh"] = moves.hit_high(s)
+    out.update(moves.knockdown(s))
+    out["StandUp"] = moves.stand_up(s)
+    out.update(moves.blocks(s))
+    out.update(moves.more_hits(s))
+    out.update(moves.air_and_floor_hits(s))
+    out["Intro"] = moves.intro(s, skeleton)
+    out.update(moves.victories(s))
+    out.update(all_attacks(s, skeleton, cast.clip_rows(name)))
+    return out

@@ -62,6 +62,20 @@ def build_armature(measures, name="Armature"):
     return obj
 
 
+def attach_node(armature, name, bone, point):
+    """An empty object named `name` carried by `bone`, at `point` (armature space) in the rest pose: the glTF file
+    has it as a child node of the bone's, so the game finds it as it finds the bones."""
+    node = link(bpy.data.objects.new(name, None))
+    node.parent = armature
+    node.parent_type = "BONE"
+    node.parent_bone = bone
+    b = armature.data.bones[bone]
+    # A bone's child hangs from the bone's tail, in the bone's axes.
+    node.matrix_parent_inverse = (armature.matrix_world @ b.matrix_local @ Matrix.Translation((0, b.length, 0))).inverted()
+    node.location = point
+    return node
+
+
 # ---- the skin graph -------------------------------------------------------------------------------------------------
 
 class Graph:

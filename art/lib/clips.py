@@ -41,8 +41,31 @@ def sample(keys, t, loop, length):
     for (ta, pa, _), (tb, pb, ease) in zip(keys, keys[1:]):
         if t <= tb:
             u = (t - ta) / (tb - ta) if tb > ta else 1.0
-            return posing.mix(pa, pb, EASE[ease](u))
+            return stepped(pa, pb, EASE[ease](u), posing.mix(pa, pb, EASE[ease](u)))
     return keys[-1][1]
+
+
+def stepped(pa, pb, u, p):
+    """`p`, the pose `u` of the way from `pa` to `pb`, with every foot that leaves one spot of the floor for another
+    stepping there: it rises in place, travels while it is up and comes down on its new spot, instead of sliding
+    over the floor. Feet in the air at either end (kicks, sweeps) move as they were keyed."""
+    feet = None
+    for side, a in pa.get("feet", {}).items():
+        b = pb.get("feet", {}).get(side)
+        if b is None or a[2] > 0.01 or b[2] > 0.01:
+            continue
+        distance = math.hypot(b[0] - a[0], b[1] - a[1])
+        if distance < 0.03:
+            continue
+        travel = min(1.0, max(0.0, (u - 0.2) / 0.6))
+        travel = travel * travel * (3 - 2 * travel)
+        lift = min(0.45, 0.15 + 0.6 * distance) * math.sin(math.pi * u)
+        feet = feet or dict(p["feet"])
+        feet[side] = (a[0] + (b[0] - a[0]) * travel, a[1] + (b[1] - a[1]) * travel, lift) + tuple(feet[side][3:])
+    if feet:
+        p = dict(p)
+        p["feet"] = feet
+    return p
 
 
 def key_clip(armature, skeleton, name, keys, length, loop, pose_function=None):

@@ -52,6 +52,8 @@ def build(fighter, colours):
     bones = [b.name for b in armature.data.bones]
     body.weigh(mesh, armature, reach, allowed(m), {i: bones[b] for i, b in pinned.items()})
     body.bind(mesh, armature)
+    for name, bone, point in getattr(fighter, "nodes", lambda m: [])(m):
+        body.attach_node(armature, name, bone, point)
     return armature, mesh
 
 

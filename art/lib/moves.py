@@ -314,7 +314,7 @@ def stand_up(s):
     sit = set_bones(base, Hips=(-40, 0, 0), Spine=(16, 0, 0), Chest=(12, 0, 0), Neck=(4, 0, 0), Head=(0, 0, 0),
                     UpperArm_L=(40, 0, -10), UpperArm_R=(-25, 0, 10), LowerArm_L=(60, 0, 0),
                     LowerArm_R=(20, 0, 0))
-    sit["hips"] = (0.02, 1.2, -2.45 + s.get("lie_height", 0.0))
+    sit["hips"] = (0.02, 1.2, -2.45 + s.get("lie_height", 0.0) + s.get("sit_height", 0.0))
     sit["feet"] = {"L": (0.45, -0.4, 0.0, -5, 0), "R": (-0.45, 0.1, 0.0, -10, 0)}
     sit["knees"] = {"L": (0.2, 0, 1), "R": (-0.2, 0, 1)}
     tuck = dict(sit)

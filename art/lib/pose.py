@@ -75,12 +75,28 @@ class Skeleton:
                 continue
             forward(name)
         self.last_positions = position
+        self.last_turns = world
         return basis, hips_offset
 
     def joint_positions(self, pose):
         """Where every bone's head is in a pose (armature space)."""
         self.solve(pose)
         return dict(self.last_positions)
+
+    def turn_towards(self, pose, name, rest_dir, direction):
+        """The pose with bone `name` turned (in its own axes, by the least turn from where the pose holds it) so
+        that `rest_dir`, a direction carried by the bone and given in the rest pose's armature space, points along
+        `direction`."""
+        self.solve(pose)
+        world = self.last_turns[name]
+        delta = (world @ Vector(rest_dir)).rotation_difference(Vector(direction).normalized())
+        parent = self.last_turns[self.parent[name]]
+        turn = parent.inverted() @ delta @ world
+        basis = self.rest[name].inverted() @ turn @ self.rest[name]
+        x, y, z = (math.degrees(a) for a in basis.to_euler("XYZ"))
+        out = dict(pose, bones=dict(pose.get("bones", {})))
+        out["bones"][name] = (x, -y, -z) if name.endswith(".R") else (x, y, z)
+        return out
 
     def arm_target(self, pose, side):
         """The wrist position and elbow direction of an arm in a pose, to key it for the arm solver."""

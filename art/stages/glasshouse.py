@@ -136,7 +136,8 @@ def outside(m):
 def potted(m):
     """Near the camera: potted plants and a watering cart, low at the centre."""
     b = sc.Builder("Pots", m)
-    for x, y, s in ((-18, 9, 1.4), (-15.5, 10, 1.0), (19, 8.5, 1.6), (24, -4, 1.2), (-26, -3, 1.5)):
+    # The near ones stay low: seen from the fight camera, nothing near it may hide a fighter's feet.
+    for x, y, s in ((-18, 9, 0.8), (-15.5, 10, 0.7), (19, 9.5, 0.85), (24, -4, 1.2), (-26, -3, 1.5)):
         b.cylinder((x, y, 0), 0.7 * s, 1.0 * s, m["terracotta"], 12, top_radius=0.9 * s)
         b.sphere((x, y, 1.6 * s), (1.4 * s, 1.4 * s, 1.2 * s), m["leaf_light"], 8, 5)
         b.sphere((x + 0.4 * s, y, 2.2 * s), (0.4 * s, 0.4 * s, 0.4 * s), m["flower"], 6, 4)

@@ -113,7 +113,7 @@ def hillside(m):
 def props(m):
     b = sc.Builder("Props", m)
     # Stone lanterns and tea baskets near the camera, away from the middle.
-    for x, y in ((-15, 8.0), (17, 8.5)):
+    for x, y in ((-15, 13.0), (17, 13.5)):  # far enough forward to hide no fighter's feet
         b.box((x, y, 0.2), (1.2, 1.2, 0.4), m["wall"], uv_scale=1)
         b.box((x, y, 1.0), (0.5, 0.5, 1.2), m["wall"], uv_scale=1)
         b.box((x, y, 1.9), (1.0, 1.0, 0.7), m["paper"])
@@ -185,10 +185,17 @@ def fireflies(m):
 
 def sky(m):
     sc.sky_dome("Sky", 360, m["sky"], u_repeat=4)
+    # The moon and the stars low over the hills ahead, where the fight camera sees them.
     b = sc.Builder("Moon", m)
-    a, el, r = math.radians(-70), math.radians(28), 330
+    a, el, r = math.radians(-78), math.radians(11), 330
     b.sphere((r * math.cos(el) * math.cos(a), r * math.cos(el) * math.sin(a), r * math.sin(el)), (14, 14, 14),
              m["moon"], 16, 10)
+    stars = np.random.default_rng(5)
+    for _ in range(70):
+        a, el = math.radians(float(stars.uniform(-150, -30))), math.radians(float(stars.uniform(7.5, 30)))
+        size = float(stars.uniform(0.7, 1.5))
+        b.sphere((340 * math.cos(el) * math.cos(a), 340 * math.cos(el) * math.sin(a), 340 * math.sin(el)),
+                 (size, size, size), m["moon"], 4, 2)
     b.make()
     ring = sc.empty("Clouds")
     rng = np.random.default_rng(3)
@@ -200,7 +207,7 @@ def sky(m):
             cb.sphere((float(rng.uniform(-25, 25)), 0, float(rng.uniform(-3, 3))),
                       (float(rng.uniform(16, 28)), 6.0, float(rng.uniform(2.5, 4.5))), m["cloud"], 10, 5)
         cloud = cb.make(parent=ring)
-        cloud.location = (300 * math.cos(az), 300 * math.sin(az), 110 + float(rng.uniform(-15, 20)))
+        cloud.location = (300 * math.cos(az), 300 * math.sin(az), 72 + float(rng.uniform(-8, 14)))
         cloud.rotation_euler = (0, 0, az + math.pi / 2)
     sc.animate(ring, LOOP, lambda t: ((0, 0, 0), (0, 0, 360 / count * t / LOOP)))
 

@@ -128,7 +128,7 @@ def foreground(m):
             b.box((x, y, z + dz), (s * 1.02, s * 1.02, 0.08 * s), m["iron"], rotation=rot)
     crate(-17, 8.5, 0, 1.6, 8)
     crate(-15.4, 9.2, 0, 1.4, -10)
-    crate(-16.3, 8.8, 1.6, 1.2, 20)
+    crate(-18.6, 8.4, 0, 1.2, 20)  # beside, not on top: near the camera a stack would hide the fighters' feet
     crate(22, -5.5, 0, 1.8, 5)
     crate(23.8, -6.2, 0, 1.5, -15)
     crate(-24, -5.0, 0, 2.0, 12)

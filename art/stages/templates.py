@@ -1,10 +1,12 @@
-"""Writes each stage's template (assets/stages/NAME/NAME.json): the model with its looping Ambient clip, the key
-light and the stage's own fog and ambient colours. The battle copies the template under its root.
+"""Writes each stage's template (assets/stages/NAME/NAME.json): the model with its looping Ambient clip and the
+parts of it too far for shadows, the key light and the stage's own fog and ambient colours. The battle copies the
+template under its root.
 
     python3 art/stages/templates.py
 """
 import json
 import os
+import struct
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -23,10 +25,36 @@ STAGES = {
 }
 
 
+# The parts of each stage that no fighter's shadow can reach, as node names or their stems before a number
+# ("Cloud" for Cloud0, Cloud1, ...): they skip the shadow look-up.
+FAR = {
+    "salt_quay": ("Sky", "Cloud", "Harbour", "Beam", "Boat"),
+    "lantern_terraces": ("Sky", "Moon", "Cloud", "Hillside"),
+    "glasshouse": ("Sky", "Garden"),
+    "cinder_quarry": ("Sky", "Rim", "Wheel"),
+    "bar_fight": ("Sky",),
+}
+
+
+def node_names(path):
+    """The node names of a .glb file, in its order."""
+    with open(path, "rb") as f:
+        data = f.read()
+    length = struct.unpack_from("<I", data, 12)[0]
+    return [node.get("name", "") for node in json.loads(data[20:20 + length]).get("nodes", [])]
+
+
+def far_nodes(name):
+    stems = FAR.get(name, ())
+    names = node_names(os.path.join(ROOT, "assets", "stages", name, name + ".glb"))
+    return [n for n in names if n in stems or any(n.startswith(s) and n[len(s):].isdigit() for s in stems)]
+
+
 def template(name, light, colour, intensity, fog, start, end, sky, ground):
     glb = f"stages/{name}/{name}.glb"
     return {"name": name, "components": [
-        {"type": "Skeleton", "model": glb},
+        # Scenery casts no shadows: only the fighters darken the floor, and only what is near receives them.
+        {"type": "Skeleton", "model": glb, "castShadows": False, "shadowlessNodes": far_nodes(name)},
         {"type": "ClipPlayer", "clip": f"{glb}#Ambient", "wrapMode": "Loop"}],
         "children": [
             {"name": "Key Light", "transform": {"localEulerAngles": list(light)},

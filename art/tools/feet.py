@@ -2,7 +2,8 @@
 
     blender -b -P art/tools/feet.py -- FILE.glb
 
-For every clip and foot: the lowest point of the sole (below 0 means it sinks), and over the frames where the ball
+For every clip: the lowest point of the mesh (below 0 means it sinks), with its frame and the bone that carries it;
+for every foot, over the frames where the ball
 of the foot is on the ground, its speed along the walking direction and how far it strays from a straight,
 even slide (0 for a foot that is still, or slides back at exactly the walking speed in an in-place walk).
 """
@@ -27,19 +28,26 @@ fps = scene.render.fps
 for action in sorted(bpy.data.actions, key=lambda a: a.name):
     arm.animation_data.action = action
     start, end = (int(round(f)) for f in action.frame_range)
-    lowest = 1e9
+    lowest, lowest_at = 1e9, (start, 0)
     planted = {"L": [], "R": []}
     for f in range(start, end + 1):
         scene.frame_set(f)
         depsgraph = bpy.context.evaluated_depsgraph_get()
         ev = mesh.evaluated_get(depsgraph)
-        lowest = min(lowest, min((ev.matrix_world @ v.co).z for v in ev.data.vertices))
+        heights = [(ev.matrix_world @ v.co).z for v in ev.data.vertices]
+        low = min(range(len(heights)), key=heights.__getitem__)
+        if heights[low] < lowest:
+            lowest, lowest_at = heights[low], (f, low)
         for side in "LR":
             bone = arm.pose.bones[f"Toes.{side}"]
             p = arm.matrix_world @ bone.head
             if p.z < 0.1:
                 planted[side].append((f, p.y))
-    report = [f"{action.name:22s} lowest {lowest:+.3f}"]
+    # Where the lowest point was: its frame and the bone that moves it most.
+    frame, vertex = lowest_at
+    groups = mesh.data.vertices[vertex].groups
+    bone = mesh.vertex_groups[max(groups, key=lambda g: g.weight).group].name if len(groups) else "-"
+    report = [f"{action.name:22s} lowest {lowest:+.3f} (frame {frame}, {bone})"]
     for side in "LR":
         pts = planted[side]
         if len(pts) < 3:

@@ -22,28 +22,28 @@ BUTTONS = [(0.976, 0.498, 0.157), (0.878, 0.247, 0.247), (0.278, 0.714, 0.780),
            (1.0, 0.80, 0.30), (0.55, 0.78, 0.35), (0.70, 0.50, 0.90)]
 
 
-def png(path, pixels):
+def png(path, pixels, size=SIZE):
     raw = b"".join(b"\x00" + bytes(row) for row in pixels)
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
         f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
         f.write(chunk(b"IEND", b""))
 
 
-def render(shade):
+def render(shade, size=SIZE):
     """shade(x, y) -> (r, g, b, a) or None, at unit coordinates -1..1 (y up)."""
     rows = []
-    for py in range(SIZE):
+    for py in range(size):
         row = []
-        for px in range(SIZE):
+        for px in range(size):
             acc = [0.0, 0.0, 0.0, 0.0]
             for sy in range(SS):
                 for sx in range(SS):
-                    x = ((px + (sx + 0.5) / SS) / SIZE) * 2 - 1
-                    y = 1 - ((py + (sy + 0.5) / SS) / SIZE) * 2
+                    x = ((px + (sx + 0.5) / SS) / size) * 2 - 1
+                    y = 1 - ((py + (sy + 0.5) / SS) / size) * 2
                     c = shade(x, y)
                     if c:
                         a = c[3]

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the move shop's records (assets/shop/*.json) from the cast's fight data: every move that another move
 unlocks through a move-lock link is for sale, under the name by which the fight asks for it, with the inputs
-that perform it (the parent move's, then its own) as icons, and the button that performs it as its entry's icon.
+that perform it (the parent move's, then its own) as icons, the button that performs it as its entry's icon, and
+its preview movie (video/shop/NAME.ogv, recorded from the game by art/video/record_shop_previews.py).
 
     art/ui/make_shop.py
 """
@@ -33,9 +34,9 @@ def main():
             move = json.load(open(os.path.join(ASSETS, link["linkableMoves"][0])))
             inputs = icons(parent.get("defaultInputs", {})) + icons(move.get("defaultInputs", {}))
             # The entry shows the button that performs the move.
-            record = {"moveIndex": index, "moveName": move["moveName"], "price": PRICES[index % len(PRICES)],
-                      "icon": inputs[-1], "moveIcons": inputs}
             name = move["moveName"].replace(":", "_").lower()
+            record = {"moveIndex": index, "moveName": move["moveName"], "price": PRICES[index % len(PRICES)],
+                      "icon": inputs[-1], "previewVideo": "video/shop/%s.ogv" % name, "moveIcons": inputs}
             with open(os.path.join(out, name + ".json"), "w") as f:
                 json.dump(record, f, indent=1)
                 f.write("\n")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the tutorial fight's configuration (assets/tutorial/config.json): the shipped configuration, deployed
-straight into a training battle on the first stage, the player against a dummy that stands still, with no round
-clock, so the tutorial's steps set the pace.
+straight into a training battle on the first stage, the player against a dummy that stands still within a step or
+two, with no round clock, so the tutorial's steps set the pace; both intros play at once.
 
     art/ui/make_tutorial_config.py      (run again whenever assets/config.json changes)
 """
@@ -18,7 +18,8 @@ def main():
         "deploymentType": "TrainingMode", "selectedStageIndex": 0, "controllers": ["Player", "SimpleAI"],
         "simpleAIBehaviours": ["fighters/ai/stand_still.json", "fighters/ai/stand_still.json"],
         "activeCharacters": ["fighters/tovin/tovin.json", "fighters/hollis/hollis.json"], "skipLoadingScreen": True})
-    config["roundOptions"]["hasTimer"] = False
+    config["roundOptions"].update({"hasTimer": False, "playIntrosAtSameTime": True, "_p1XPosition": [-2.2, 0, 0],
+                                   "_p2XPosition": [2.2, 0, 0]})
     out = os.path.join(ASSETS, "tutorial")
     os.makedirs(out, exist_ok=True)
     with open(os.path.join(out, "config.json"), "w") as f:

@@ -1,9 +1,7 @@
-#!/ usr / bin / env python3
-""
-    "Makes the intro movie assets/video/intro.ogv: a night harbour sky, a lantern line that opens across it, sparks
-    that rise,
-    and the word mark fading in, with a low swell and a bell.The frames are drawn here as plain pixels;
-ffmpeg lays the title over them, synthesises the sound and encodes Theora with Vorbis."""
+#!/usr/bin/env python3
+"""Makes the intro movie assets/video/intro.ogv: a night harbour sky, a lantern line that opens across it, sparks that
+rise, and the word mark fading in, with a low swell and a bell. The frames are drawn here as plain pixels; ffmpeg lays
+the title over them, synthesises the sound and encodes Theora with Vorbis."""
 import math
 import os
 import random

@@ -4,20 +4,22 @@
 #include "Devices/Gfx/GlRenderer.h"
 #include "Devices/Input/DesktopServices.h"
 #include "Devices/Input/SdlInput.h"
+#include "Devices/Web/CurlWebClient.h"
 #include "Devices/Window/Window.h"
 #include <cstdio>
 
-#include "App/UiInputFeed.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Audio/Audio.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Online/WebClient.h"
 #include "Platform/Reflect/Json.h"
 #include "Platform/Services/Application.h"
 #include "Platform/Tween/TweenDriver.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Gui.h"
+#include "Platform/Ui/UiInput.h"
 
 namespace App {
 
@@ -26,8 +28,8 @@ namespace {
 constexpr const char* kInputMapFile = "input.json";
 } // namespace
 
-FrameWiring::FrameWiring(Devices::Window& window_, Devices::GlRenderer& renderer_, bool headless_)
-    : window(window_), renderer(renderer_), headless(headless_)
+FrameWiring::FrameWiring(Devices::Window& window_, Devices::GlRenderer& renderer_, bool headless_, bool network_)
+    : window(window_), renderer(renderer_), headless(headless_), network(network_ || !headless_)
 {}
 
 FrameWiring::~FrameWiring()
@@ -46,17 +48,22 @@ bool FrameWiring::Start()
             return false;
         }
     }
-    // Headless: no sound device, no browser, and the network reads as unreachable (the services' defaults).
+    // Headless: no sound device, no browser, and the network reads as unreachable (the services' defaults)
+    // unless it was asked for.
     if (!headless) {
         if (auto output = Devices::OpenAlOutput::Open())
             Platform::Audio::SetOutput(std::move(output));
         Platform::Application::SetUrlOpener(std::make_unique<Devices::SdlUrlOpener>());
+    }
+    if (network) {
         Platform::Application::SetReachabilityProbe(std::make_unique<Devices::InterfaceReachability>());
+        Platform::Online::WebClient::Install(std::make_unique<Devices::CurlWebClient>());
     }
     auto machineInput = std::make_unique<Devices::SdlInput>(window.Handle());
     sdlInput = machineInput.get();
     drivers.push_back(std::move(machineInput));
-    drivers.push_back(std::make_unique<UiInputFeed>([this] { return renderer.ScreenSize(); }, !headless));
+    drivers.push_back(
+        std::make_unique<Platform::UiInputListener>([this] { return glm::vec2(renderer.ScreenSize()); }, !headless));
     drivers.push_back(std::make_unique<Platform::TweenDriver>());
     drivers.push_back(std::make_unique<Platform::AudioDriver>());
     drivers.push_back(std::make_unique<Platform::GuiFrameListener>());
@@ -79,6 +86,7 @@ void FrameWiring::Stop()
     Platform::Audio::Reset();
     Platform::Application::SetUrlOpener(nullptr);
     Platform::Application::SetReachabilityProbe(nullptr);
+    Platform::Online::WebClient::Install(nullptr);
     joined = false;
 }
 
@@ -92,14 +100,16 @@ void FrameWiring::Render()
 }
 
 // The canvases are laid out and walked every frame, drawn or not, so that their fades and what the script driver
-// asks of them move on alike; the immediate-mode pass (ended by its own listener before this one) goes on top.
+// asks of them move on alike; the immediate-mode pass (ended by its own listener before this one) goes on top,
+// under the overlay canvases (a full-screen advertisement covers the screen fade).
 void FrameWiring::AfterGUI()
 {
-    Platform::Ui::DrawCanvases(canvasList);
+    Platform::Ui::DrawCanvases(canvasList, &overlayList);
     if (!drawing)
         return;
     renderer.DrawCanvas(canvasList);
     renderer.DrawCanvas(Platform::Gui::DrawList());
+    renderer.DrawCanvas(overlayList);
     renderer.EndFrame();
     drawing = false;
     ++drawn;

@@ -20,7 +20,8 @@ namespace App {
 class FrameWiring : public Platform::FrameListener
 {
 public:
-    FrameWiring(Devices::Window& window, Devices::GlRenderer& renderer, bool headless);
+    // `network`: the machine's network even when headless.
+    FrameWiring(Devices::Window& window, Devices::GlRenderer& renderer, bool headless, bool network = false);
     ~FrameWiring() override;
     FrameWiring(const FrameWiring&) = delete;
     FrameWiring& operator=(const FrameWiring&) = delete;
@@ -44,9 +45,11 @@ private:
     Devices::Window& window;
     Devices::GlRenderer& renderer;
     bool headless;
+    bool network;
     std::vector<std::unique_ptr<Platform::FrameListener>> drivers; // in frame order, before this
     Devices::SdlInput* sdlInput = nullptr;                         // one of the drivers
     Platform::DrawList2D canvasList;                               // the canvases of this frame
+    Platform::DrawList2D overlayList;                              // those drawn over the immediate-mode pass
     bool joined = false;
     bool drawing = false; // this frame is being drawn
     int drawn = 0;

@@ -146,9 +146,27 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::filesyste
     cli.add_flag("--headless", options.headless,
                  "No window, sound device or browser, and the network reads as unreachable; virtual clocks, the "
                  "same run every time");
+    cli.add_flag("--network", options.network,
+                 "With --headless: the network is the machine's (reachability and web requests), as with a window");
     cli.add_option("--script", script, "A driver script to play")
         ->check(CLI::Validator(CheckFile, "", "file"))
         ->type_name("FILE");
+    CLI::Option* wander =
+        cli.add_option("--wander", options.wanderFrames,
+                       "Plays FRAMES frames of random taps, keys and pad buttons through every screen, headless and "
+                       "offline, and fails on a negative balance, a screen with no way out or a logged error")
+            ->check(CLI::Range(1, 100000000))
+            ->excludes("--script")
+            ->excludes("--network")
+            ->type_name("FRAMES");
+    cli.add_option("--seed", options.wanderSeed, "The seed of --wander (default 1): the same seed, the same run")
+        ->needs(wander)
+        ->type_name("N");
+    cli.add_option("--allow", options.wanderAllowed,
+                   "With --wander: an error line containing TEXT does not fail the run (may be repeated)")
+        ->needs(wander)
+        ->type_name("TEXT")
+        ->take_all();
     cli.add_flag("--verbose", options.verbose, "Shows information lines");
 
     ParseResult result;
@@ -169,6 +187,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::filesyste
     if (!size.empty())
         ParseSize(size, options.width, options.height);
     options.script = script;
+    if (options.wanderFrames > 0)
+        options.headless = true;
     options.dataFolder = data.empty() ? FindDataFolder(executable) : std::filesystem::path(data);
     if (options.dataFolder.empty()) {
         result.exitCode = 2;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: vellmor [--data DIR] [--profile DIR] [--scene NAME] [--set FILE:FIELD.PATH=JSON]...
-// [--size WxH] [--headless] [--script FILE] [--verbose].
+// [--size WxH] [--headless] [--network] [--script FILE] [--wander FRAMES [--seed N] [--allow TEXT]...] [--verbose].
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,9 +17,13 @@ struct Options
     std::vector<std::string> overrides;  // FILE:FIELD.PATH=JSON, applied as each file loads
     int width = 1280;                    // window (or offscreen image) size in pixels
     int height = 720;
-    bool headless = false;        // virtual clocks, no window, no sound device, no network but loopback
-    std::filesystem::path script; // a driver script to play; empty: none
-    bool verbose = false;         // information lines too
+    bool headless = false;                  // virtual clocks, no window, no sound device, no network
+    bool network = false;                   // headless too: the machine's network (reachability and web requests)
+    std::filesystem::path script;           // a driver script to play; empty: none
+    int wanderFrames = 0;                   // frames of random play (headless, never with a script); 0: none
+    uint64_t wanderSeed = 1;                // the random play's seed
+    std::vector<std::string> wanderAllowed; // error lines containing these do not fail the random play
+    bool verbose = false;                   // information lines too
 };
 
 // What parsing gave: options to run with, or an exit with this code after printing `message` (help, version, a

@@ -11,6 +11,8 @@
 #include "App/FrameWiring.h"
 #include "App/ProgramHost.h"
 #include "App/Script.h"
+#include "App/Wander.h"
+#include "App/WanderHost.h"
 #include "Devices/Gfx/GlRenderer.h"
 #include "Devices/Input/SdlInput.h"
 #include "Devices/Window/Window.h"
@@ -160,7 +162,7 @@ int RunProgram(const Options& options)
 
     Platform::StoredSettings::Open(options.profileFolder);
     Platform::Renderer::active = renderer.get();
-    FrameWiring wiring(*window, *renderer, options.headless);
+    FrameWiring wiring(*window, *renderer, options.headless, options.network);
     if (!wiring.Start()) {
         Platform::Renderer::active = nullptr;
         Platform::AssetDatabase::Main().Release();
@@ -171,6 +173,18 @@ int RunProgram(const Options& options)
     std::optional<ScriptRunner> runner;
     if (script)
         runner.emplace(std::move(*script), host);
+
+    std::optional<ProgramWanderHost> wanderHost;
+    std::optional<Wanderer> wanderer;
+    if (options.wanderFrames > 0) {
+        wanderHost.emplace(*wiring.input());
+        wanderer.emplace(WanderSettings{options.wanderSeed, options.wanderFrames, kStuckFrames, options.wanderAllowed},
+                         *wanderHost, [](std::string_view line) {
+                             std::fwrite(line.data(), 1, line.size(), stdout);
+                             std::fputc('\n', stdout);
+                             std::fflush(stdout);
+                         });
+    }
 
     int exitCode = ExitOk;
     if (!LoadFirstScene(options)) {
@@ -189,6 +203,11 @@ int RunProgram(const Options& options)
                     if (runner->Done())
                         break;
                 }
+                if (wanderer) {
+                    wanderer->Step();
+                    if (wanderer->Done())
+                        break;
+                }
                 const Clock::time_point start = Clock::now();
                 if (options.headless) {
                     Platform::Engine::Tick();
@@ -204,6 +223,7 @@ int RunProgram(const Options& options)
         }
     }
 
+    const bool quitByItself = Platform::Application::isQuitRequested();
     // Quitting: listeners save (the stored settings among them), then the scenes go.
     Platform::Application::NotifyQuitting();
     wiring.Stop();
@@ -218,6 +238,11 @@ int RunProgram(const Options& options)
             Refuse(runner->Failure());
         if (exitCode == ExitOk)
             exitCode = runner->ExitCode();
+    }
+    if (wanderer && exitCode != ExitBadInput) {
+        wanderer->Finish(quitByItself);
+        if (exitCode == ExitOk)
+            exitCode = wanderer->ExitCode();
     }
     return exitCode;
 }

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Platform/Log/Log.h"
+#include "Platform/Services/Application.h"
 
 namespace App {
 
@@ -37,6 +37,9 @@ constexpr CommandForm kForms[] = {
     {"release", Kind::Release, "release KEY", 1, 1},
     {"type", Kind::Type, "type TEXT", 1, 1},
     {"shot", Kind::Shot, "shot FILE.png", 1, 1},
+    {"background", Kind::Background, "background", 0, 0},
+    {"foreground", Kind::Foreground, "foreground", 0, 0},
+    {"exits", Kind::Exits, "exits FRAMES", 1, 1},
     {"quit", Kind::Quit, "quit", 0, 0},
     {"allow", Kind::Allow, "allow TEXT", 1, 1},
 };
@@ -151,6 +154,7 @@ ScriptCommand ParseCommand(const std::vector<std::string>& words, int line, cons
     command.line = line;
     switch (form->kind) {
     case Kind::Wait:
+    case Kind::Exits:
         command.frames = Frames(words[1], where, form->usage);
         break;
     case Kind::Until:
@@ -173,6 +177,8 @@ ScriptCommand ParseCommand(const std::vector<std::string>& words, int line, cons
                 fmt::format("{}: {}: expected a file name ending in .png, found '{}'", where, form->usage, words[1]));
         command.text = words[1];
         break;
+    case Kind::Background:
+    case Kind::Foreground:
     case Kind::Quit:
         break;
     default:
@@ -222,41 +228,15 @@ Script LoadScript(const std::filesystem::path& path)
     return ParseScript(text.str(), path.string());
 }
 
-ScriptRunner::ScriptRunner(Script script_, ScriptHost& host_) : script(std::move(script_)), host(host_)
-{
-    listener = Log::AddListener([this](Log::Level level, std::string_view text) {
-        if (level == Log::Level::Error)
-            OnError(text);
-    });
-}
+ScriptRunner::ScriptRunner(Script script_, ScriptHost& host_)
+    : script(std::move(script_)), host(host_), errors(script.allowed)
+{}
 
-ScriptRunner::~ScriptRunner()
-{
-    Log::RemoveListener(listener);
-}
-
-void ScriptRunner::OnError(std::string_view text)
-{
-    if (Allowed(text))
-        return;
-    std::lock_guard lock(errorMutex);
-    if (pendingError.empty())
-        pendingError = std::string(text);
-}
-
-bool ScriptRunner::Allowed(std::string_view text) const
-{
-    return std::any_of(script.allowed.begin(), script.allowed.end(),
-                       [&](const std::string& allowed) { return text.find(allowed) != std::string_view::npos; });
-}
+ScriptRunner::~ScriptRunner() = default;
 
 bool ScriptRunner::TakePendingError()
 {
-    std::string error;
-    {
-        std::lock_guard lock(errorMutex);
-        error.swap(pendingError);
-    }
+    const std::string error = errors.Take();
     if (error.empty())
         return false;
     Fail(fmt::format("an error was logged: {}", error));
@@ -275,6 +255,9 @@ void ScriptRunner::Fail(const std::string& problem)
 void ScriptRunner::Finish()
 {
     TakePendingError();
+    // Quitting by itself is what an `exits` line waits for.
+    if (!done && next < script.commands.size() && script.commands[next].kind == Kind::Exits)
+        done = true;
     if (!done)
         Fail("the program ended before the script did");
 }
@@ -376,6 +359,17 @@ bool ScriptRunner::Run(const ScriptCommand& command)
     case Kind::Shot:
         host.Screenshot(command.text);
         break;
+    case Kind::Background:
+    case Kind::Foreground:
+        Platform::Application::NotifyPause(command.kind == Kind::Background);
+        break;
+    case Kind::Exits:
+        if (waited >= command.frames) {
+            Fail(fmt::format("the program did not quit within {} frames", command.frames));
+            return true;
+        }
+        ++waited;
+        return true;
     case Kind::Quit:
         next = script.commands.size();
         done = true;

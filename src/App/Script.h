@@ -12,7 +12,10 @@
 //     hold KEY / release KEY a key goes down / up (key names as the input module knows them)
 //     type TEXT              text typed into the focused field
 //     shot FILE.png          draws this frame and writes it to FILE.png
+//     background             the application goes to the background, as when the player switches away
+//     foreground             it comes back to the foreground
 //     quit                   ends the run, as closing the window does
+//     exits FRAMES           the program must quit by itself within FRAMES frames; fails when it does not
 //     allow TEXT             an error line containing TEXT does not fail the run (anywhere in it)
 //
 // WHAT is the name of an active object, the type name of an active component, or a text now shown. The run fails,
@@ -20,8 +23,9 @@
 // after the last line.
 #include <glm/vec2.hpp>
 
+#include "App/LoggedErrors.h"
+
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -51,13 +55,16 @@ struct ScriptCommand
         Release,
         Type,
         Shot,
+        Background,
+        Foreground,
+        Exits,
         Quit,
         Allow
     };
     Kind kind = Kind::Wait;
     int line = 0;             // 1-based line of the file
     std::string text;         // WHAT, KEY, TEXT or FILE
-    int frames = 0;           // wait, until, gone
+    int frames = 0;           // wait, until, gone, exits
     int touchId = 0;          // touch, lift
     glm::vec2 position{0, 0}; // touch
 };
@@ -124,8 +131,6 @@ public:
     int Frame() const { return frame; }
 
 private:
-    void OnError(std::string_view text);
-    bool Allowed(std::string_view text) const;
     bool TakePendingError();
     // Runs the command at `next`; returns true when it takes the rest of this frame.
     bool Run(const ScriptCommand& command);
@@ -134,7 +139,6 @@ private:
 
     Script script;
     ScriptHost& host;
-    int listener = 0;
     size_t next = 0;      // the command now running
     int runningLine = 0;  // the line of the command that ran last: errors logged since are put to it
     int frame = 0;        // frames stepped
@@ -143,8 +147,7 @@ private:
     bool started = false;
     bool done = false;
     std::string failure;
-    mutable std::mutex errorMutex; // errors may be logged from any thread
-    std::string pendingError;      // the first error logged since the last step that no allow line excuses
+    LoggedErrors errors; // those that no allow line excuses
 };
 
 } // namespace App

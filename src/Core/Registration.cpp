@@ -29,6 +29,7 @@
 #include "Core/Physics/MoveSetScript.h"
 #include "Core/Physics/PhysicsScript.h"
 #include "Core/Physics/ProjectileMoveScript.h"
+#include "Core/Physics/StickyGameObject.h"
 #include "Core/UI/Base/OvakScreen.h"
 #include "Core/UI/BattleGUI.h"
 #include "Core/UI/IntroScreen.h"
@@ -58,7 +59,7 @@ void RegisterComputerOpponents()
 void RegisterCoreTypes()
 {
     Register<Ovak, UIManager, MatchManager, ChallengeMode, OvakScreen, ReplayMode, OvakBehaviour, MrFusion>();
-    Register<ControlsScript, ::PhysicsScript, MoveSetScript, HitBoxesScript, ProjectileMoveScript>();
+    Register<ControlsScript, ::PhysicsScript, MoveSetScript, HitBoxesScript, ProjectileMoveScript, StickyGameObject>();
     Register<AnimatorControl, LegacyControl, HeadLookScript, CameraScript, CameraFade>();
     Register<OvakController, InputController, InputTouchController, InputTouchControllerBridge, TouchController,
              RewiredInputController, DummyInputController>();

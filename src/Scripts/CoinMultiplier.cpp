@@ -35,6 +35,8 @@ void CoinMultiplier::Start()
         getCoinsButton->onClick.AddListener(this, &CoinMultiplier::ShowRewardedAd);
     if (noThanksButton)
         noThanksButton->onClick.AddListener(this, &CoinMultiplier::OnNoThanks);
+    if (noThanksCaption)
+        noThanksCaption->text = "No thanks, take " + std::to_string(CoinsPerWin());
     if (arrow) {
         // The arrow's place on the bar comes from the interface's layout: bring it up to date first.
         Platform::Canvas::UpdateAllLayouts();
@@ -123,5 +125,6 @@ void CoinMultiplier::Describe(Reflect::Fields<CoinMultiplier>& f)
         "multiplier", &CoinMultiplier::multiplier, Reflect::Field::RunTime)("coinsToGive", &CoinMultiplier::coinsToGive,
                                                                             Reflect::Field::RunTime)(
         "coinstxt", &CoinMultiplier::coinstxt)("multipliedCoinsTxt", &CoinMultiplier::multipliedCoinsTxt);
+    f("noThanksCaption", &CoinMultiplier::noThanksCaption);
     f.Op("ShowRewardedAd", &CoinMultiplier::ShowRewardedAd).Op("OnNoThanks", &CoinMultiplier::OnNoThanks);
 }

@@ -31,6 +31,7 @@ public:
     int32_t coinsToGive = 0;                              // paid by the last choice
     Platform::Ref<Platform::Text> coinstxt;               // the amount paid
     Platform::Ref<Platform::Text> multipliedCoinsTxt;     // what the advertisement would pay now
+    Platform::Ref<Platform::Text> noThanksCaption;        // "No thanks, take N": N is what declining pays
 
     // The multiplier of the zone at a position of the bar: 2, 3, 4, 3, 2 in fifths, each zone closed below.
     static int32_t ZoneMultiplier(float position);

@@ -1,5 +1,6 @@
 #include "Scripts/GameLayer.h"
 
+#include "Ads/AdmobManager.h"
 #include "Platform/Reflect/Reflect.h"
 #include "Scenes/SmallBehaviours.h"
 #include "Scenes/StartupScenes.h"
@@ -14,6 +15,9 @@
 #include "Scripts/SwipeChildren.h"
 #include "Scripts/TouchButton.h"
 #include "Scripts/TutorialHandler.h"
+#include "Services/AppVersionChecker.h"
+#include "Services/FbRCManager.h"
+#include "Services/FirebaseInitializer.h"
 
 namespace GameLayer {
 
@@ -43,7 +47,16 @@ void RegisterComponents()
                                           &Reflect::TypeOf<FlareRotate>(),
                                           &Reflect::TypeOf<ShopManager>(),
                                           &Reflect::TypeOf<MoveButton>(),
-                                          &Reflect::TypeOf<CharacterSelectionPopUp>()})
+                                          &Reflect::TypeOf<CharacterSelectionPopUp>(),
+                                          &Reflect::TypeOf<AdmobManager>(),
+                                          &Reflect::TypeOf<BannerAdComponent>(),
+                                          &Reflect::TypeOf<InterstitialAdComponent>(),
+                                          &Reflect::TypeOf<RewardedAdComponent>(),
+                                          &Reflect::TypeOf<AppOpenAdComponent>(),
+                                          &Reflect::TypeOf<ShowAdsScript>(),
+                                          &Reflect::TypeOf<FirebaseInitializer>(),
+                                          &Reflect::TypeOf<FbRCManager>(),
+                                          &Reflect::TypeOf<AppVersionChecker>()})
         Reflect::Register(*type);
 }
 
@@ -52,6 +65,10 @@ void ResetStatics()
     ResourceManager::ResetStatics();
     CustomCharacterSelection::ResetStatics();
     MusicManager::ResetStatics();
+    AdmobManager::ResetStatics();
+    FirebaseInitializer::ResetStatics();
+    FbRCManager::ResetStatics();
+    AppVersionChecker::ResetStatics();
 }
 
 } // namespace GameLayer

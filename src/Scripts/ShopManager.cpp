@@ -5,12 +5,13 @@
 #include "Platform/Render/Texture.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Ui/Selectable.h"
+#include "Platform/Video/VideoPlayer.h"
 #include "Scripts/ResourceManager.h"
 
 void MoveData::Describe(Reflect::Fields<MoveData>& f)
 {
     f("moveIndex", &MoveData::moveIndex)("moveName", &MoveData::moveName)("price", &MoveData::price)(
-        "icon", &MoveData::icon)("moveIcons", &MoveData::moveIcons);
+        "icon", &MoveData::icon)("previewVideo", &MoveData::previewVideo)("moveIcons", &MoveData::moveIcons);
 }
 
 // ---- one entry ------------------------------------------------------------------------------------------------
@@ -90,6 +91,10 @@ void ShopManager::Start()
             button->Init(move, this);
             moveButtons.emplace_back(button);
         }
+    if (videoPlayer) {
+        videoPlayer->Stop();
+        videoPlayer->clip = nullptr;
+    }
     if (purchaseButton) {
         purchaseButton->onClick.AddListener(this, &ShopManager::OnPurchase);
         purchaseButton->gameObject().SetActive(false);
@@ -102,10 +107,30 @@ void ShopManager::SelectMove(const std::shared_ptr<MoveData>& move, MoveButton* 
     for (const auto& entry : moveButtons)
         if (entry)
             entry->SetSelected(entry.Get() == clickedButton);
-    if (move)
+    if (move) {
+        PlayPreview(*move);
         RebuildIcons(*move);
+    }
     if (purchaseButton)
         purchaseButton->gameObject().SetActive(move && !Bought(move->moveName));
+}
+
+void ShopManager::PlayPreview(const MoveData& move)
+{
+    // Without a preview the player keeps what it showed.
+    if (!move.previewVideo || !videoPlayer)
+        return;
+    videoPlayer->Stop();
+    videoPlayer->clip = move.previewVideo;
+    videoPlayer->Prepare();
+    if (!videoPlayer->isPrepared())
+        return;
+    if (videoDisplay) {
+        videoDisplay->image = videoPlayer->texture();
+        videoDisplay->texture = nullptr;
+        videoDisplay->SetEnabled(true);
+    }
+    videoPlayer->Play();
 }
 
 void ShopManager::RebuildIcons(const MoveData& move)
@@ -182,9 +207,10 @@ void ShopManager::Describe(Reflect::Fields<ShopManager>& f)
 {
     f.Base<Ovak3D::OvakScreen>();
     f("contentParent", &ShopManager::contentParent)("moveButtonPrefab", &ShopManager::moveButtonPrefab)(
-        "videoDisplay", &ShopManager::videoDisplay)("purchaseButton", &ShopManager::purchaseButton)(
-        "coinsText", &ShopManager::coinsText)("iconsContainer", &ShopManager::iconsContainer)(
-        "iconPrefab", &ShopManager::iconPrefab)("plusPrefab", &ShopManager::plusPrefab)(
+        "videoPlayer", &ShopManager::videoPlayer)("videoDisplay", &ShopManager::videoDisplay)(
+        "purchaseButton", &ShopManager::purchaseButton)("coinsText", &ShopManager::coinsText)(
+        "iconsContainer",
+        &ShopManager::iconsContainer)("iconPrefab", &ShopManager::iconPrefab)("plusPrefab", &ShopManager::plusPrefab)(
         "purchasedPopup", &ShopManager::purchasedPopup)("notEnoughCoinsPopup", &ShopManager::notEnoughCoinsPopup)(
         "allMoves", &ShopManager::allMoves)("selectedMove", &ShopManager::selectedMove, Reflect::Field::RunTime)(
         "coins", &ShopManager::coins, Reflect::Field::RunTime)("moveButtons", &ShopManager::moveButtons,

@@ -17,6 +17,8 @@ class Button;
 class RawImage;
 class Sprite;
 class Template;
+class VideoClip;
+class VideoPlayer;
 } // namespace Platform
 
 class ShopManager;
@@ -29,6 +31,7 @@ struct MoveData
     std::string moveName;
     int32_t price = 0;                                        // coins
     std::shared_ptr<Platform::Sprite> icon;                   // on the move's list entry
+    std::shared_ptr<Platform::VideoClip> previewVideo;        // may be empty
     std::vector<std::shared_ptr<Platform::Sprite>> moveIcons; // the inputs of the move, in order
 
     static void Describe(Reflect::Fields<MoveData>& f);
@@ -66,6 +69,7 @@ class ShopManager : public Ovak3D::OvakScreen
 public:
     Platform::Ref<Platform::Transform> contentParent;     // parent of the list entries
     std::shared_ptr<Platform::Template> moveButtonPrefab; // one list entry, carrying a MoveButton
+    Platform::Ref<Platform::VideoPlayer> videoPlayer;     // plays the selected move's preview
     Platform::Ref<Platform::RawImage> videoDisplay;       // shows the selected move's preview
     Platform::Ref<Platform::Button> purchaseButton;
     Platform::Ref<Platform::Text> coinsText;
@@ -82,7 +86,8 @@ public:
     // Waits 0.1 s of game time, then shows the main menu.
     virtual void GoToMainMenuScreen();
 
-    // Selection: the entry is marked, the input icons rebuilt, the purchase button shown when not bought.
+    // Selection: the entry is marked, its preview played, the input icons rebuilt, the purchase button shown when
+    // not bought.
     void SelectMove(const std::shared_ptr<MoveData>& move, MoveButton* clickedButton);
     // Buys the selected move: the popup of the result shows for 2 s.
     void OnPurchase();
@@ -94,6 +99,7 @@ public:
     static void Describe(Reflect::Fields<ShopManager>& f);
 
 private:
+    void PlayPreview(const MoveData& move);
     void RebuildIcons(const MoveData& move);
     Platform::Routine ToMainMenu();
     static bool Bought(const std::string& moveName);

@@ -1,5 +1,6 @@
 #include "Scripts/TutorialHandler.h"
 
+#include "Ads/AdvertisingFacade.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
 #include "Platform/Scene/Scene.h"
@@ -26,6 +27,12 @@ void TutorialHandler::Start()
     step = "Step 01";
     Invoke(&TutorialHandler::ChangeText, 2.0);
     SetButtons(0);
+    // The tutorial is a battle that no loading screen starts: it trades the menu's top banner, which would lie
+    // over the life bars, for the bottom one, as every battle does.
+    if (Ads::AdvertisingFacade* ads = Ads::AdvertisingFacade::Current()) {
+        ads->HideTopBanner();
+        ads->ShowBottomBanner();
+    }
 }
 
 void TutorialHandler::Update()

@@ -125,6 +125,8 @@ void VersusModeAfterBattleScreen::Describe(Reflect::Fields<VersusModeAfterBattle
     f.Base<OvakScreen>()("winpng", &S::winpng)("losepng", &S::losepng);
     f.Op("GoToCharacterSelectionScreen", &S::GoToCharacterSelectionScreen).Op("GoToMainMenu", &S::GoToMainMenu);
     f.Op("GoToStageSelectionScreen", &S::GoToStageSelectionScreen).Op("RepeatBattle", &S::RepeatBattle);
+    // Called by name by the battle overlay, which knows no screen template.
+    f.Op("OnPlayer1Win", &S::OnPlayer1Win).Op("OnPlayer2Win", &S::OnPlayer2Win);
 }
 
 void StoryModeContinueScreen::RepeatBattle()

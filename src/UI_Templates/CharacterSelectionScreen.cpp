@@ -4,6 +4,7 @@
 
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Manager/Ovak.h"
+#include "Core/Network/Netcode/FluxCapacitor.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Ui/Graphic.h"
 #include "Scripts/CustomCharacterSelection.h"
@@ -41,6 +42,12 @@ bool CharacterSelectionScreen::IsUnlocked(int32_t characterIndex) const
     return ResourceManager::Instance && ResourceManager::Instance->IsCharacterUnlocked(characterIndex);
 }
 
+bool CharacterSelectionScreen::IsLockedFor(int32_t player, int32_t characterIndex) const
+{
+    // Each device keeps its own unlocks: over the network the peer's choice was checked on its side.
+    return !IsUnlocked(characterIndex) && (!Ovak::IsConnected() || player == Ovak::GetLocalPlayer());
+}
+
 void CharacterSelectionScreen::OnCharacterSelectionAllowed(int32_t characterIndex, int32_t player)
 {
     if (characterIndex > GetMaxCharacterIndex())
@@ -67,7 +74,7 @@ void CharacterSelectionScreen::OnCharacterSelectionAllowed(int32_t characterInde
         return;
     hoveredCharacterIndex = characterIndex;
 
-    const bool locked = !IsUnlocked(characterIndex);
+    const bool locked = IsLockedFor(player, characterIndex);
     CustomCharacterSelection* companion = CustomCharacterSelection::instance.Get();
     if (storyMode) {
         Log::Info("story mode");
@@ -106,7 +113,6 @@ void CharacterSelectionScreen::OnCharacterSelectionAllowed(int32_t characterInde
 
 void CharacterSelectionScreen::SetHoverIndex(int32_t player, int32_t characterIndex)
 {
-    Log::Info("AAA{}", characterIndex);
     if (characterIndex < 0 || characterIndex > GetMaxCharacterIndex())
         return;
     if (player == 1)
@@ -117,14 +123,24 @@ void CharacterSelectionScreen::SetHoverIndex(int32_t player, int32_t characterIn
 
 int32_t CharacterSelectionScreen::ChoosingPlayer() const
 {
+    if (Ovak::IsConnected())
+        return Ovak::GetLocalPlayer();
     return Ovak::GetPlayer1() ? 2 : 1;
 }
 
 void CharacterSelectionScreen::TrySelectCharacter(int32_t characterIndex, int32_t player)
 {
-    // Over the network the choice goes to the peer first and comes back through SelectOption; the back ends
-    // offer no option channel yet, so every match here is offline.
-    OnCharacterSelectionAllowed(characterIndex, player);
+    // Once the screen moves on the choice stands: a release during the fade would start the fight without one.
+    if (closing)
+        return;
+    if (!Ovak::IsConnected()) {
+        OnCharacterSelectionAllowed(characterIndex, player);
+        return;
+    }
+    // Over the network a player chooses only for its own side: the choice goes to the peer and comes back to
+    // both sides through SelectOption in the same frame.
+    if (player == Ovak::GetLocalPlayer() && Ovak::FluxCapacitor)
+        Ovak::FluxCapacitor->RequestOptionSelection(player, int8_t(characterIndex));
 }
 
 void CharacterSelectionScreen::TrySelectCharacter()
@@ -140,6 +156,10 @@ void CharacterSelectionScreen::TrySelectCharacter(int32_t characterIndex)
 
 void CharacterSelectionScreen::TryDeselectCharacter()
 {
+    if (Ovak::IsConnected()) {
+        TrySelectCharacter(-1, Ovak::GetLocalPlayer());
+        return;
+    }
     TrySelectCharacter(-1, 2);
     TrySelectCharacter(-1, 1);
 }

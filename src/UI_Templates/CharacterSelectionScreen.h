@@ -75,6 +75,8 @@ protected:
     int32_t ChoosingPlayer() const;
     // Whether the wallet owns the character at a position of the list.
     bool IsUnlocked(int32_t characterIndex) const;
+    // Locked in this device's wallet, for a player whose choices this device checks.
+    bool IsLockedFor(int32_t player, int32_t characterIndex) const;
     void MoveOnAfterFade();
 };
 

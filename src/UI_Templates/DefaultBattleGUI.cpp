@@ -344,11 +344,17 @@ void DefaultBattleGUI::DoFixedUpdate(const InputDictionary* player1PreviousInput
 
 void DefaultBattleGUI::Pause()
 {
-    if (!Ovak::MatchManager || Ovak::MatchManager->matchState != MatchState::Fight ||
-        Ovak::gameMode == GameMode::NetworkGame)
+    if (!Ovak::MatchManager || Ovak::gameMode == GameMode::NetworkGame)
         return;
-    // One toggle per press: a held button would flip the pause every step.
-    if (OvakInput::GetStartButtonDown(1) || OvakInput::GetStartButtonDown(2))
+    // A challenge hands the fighter over as its round begins, before the round's fight starts: from then on the
+    // player is playing, so start pauses as it does in a fight.
+    const MatchManager& match = *Ovak::MatchManager;
+    const bool challengeUnderway =
+        Ovak::gameMode == GameMode::ChallengeMode && match.matchState == MatchState::RoundBegin && !match.lockInputs;
+    if (match.matchState != MatchState::Fight && !challengeUnderway)
+        return;
+    // Pressed this step (not held), so a press toggles once.
+    if (OvakInput::GetStartButton(1) || OvakInput::GetStartButton(2))
         Ovak::PauseGame(!Ovak::IsPaused());
 }
 

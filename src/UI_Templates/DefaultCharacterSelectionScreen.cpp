@@ -5,6 +5,7 @@
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Definitions/MoveSet/MoveSetInfo.h"
 #include "Core/Manager/Ovak.h"
+#include "Core/Network/Netcode/FluxCapacitor.h"
 #include "Core/UI/Base/OvakScreenExtensions.h"
 #include "Platform/Animation/ClipPlayer.h"
 #include "Platform/Log/Log.h"
@@ -339,14 +340,17 @@ void DefaultCharacterSelectionScreen::LogSelection()
 void DefaultCharacterSelectionScreen::Nextbtn()
 {
     if (Ovak::gameMode == GameMode::StoryMode) {
-        if (!Ovak::GetPlayer1() && p1HoverIndex >= 0 && p1HoverIndex <= GetMaxCharacterIndex())
-            Ovak::SetPlayer1(selectableCharacters[static_cast<size_t>(p1HoverIndex)]);
-        // A locked character is never taken for free; one bought a moment ago is owned by now.
-        const auto chosen = Ovak::GetPlayer1();
+        auto chosen = Ovak::GetPlayer1();
+        if (!chosen && p1HoverIndex >= 0 && p1HoverIndex <= GetMaxCharacterIndex())
+            chosen = selectableCharacters[static_cast<size_t>(p1HoverIndex)];
+        // A locked character is never taken for free (nor kept, so the player may move on to another); one bought
+        // a moment ago is owned by now.
         const auto it = std::find(selectableCharacters.begin(), selectableCharacters.end(), chosen);
         if (chosen && it != selectableCharacters.end() &&
             !IsUnlocked(static_cast<int32_t>(it - selectableCharacters.begin())))
             return;
+        if (!Ovak::GetPlayer1() && chosen)
+            Ovak::SetPlayer1(chosen);
         if (Ovak::GetPlayer1() || Ovak::GetPlayer2()) {
             GoToNextScreen();
             LogSelection();
@@ -355,18 +359,36 @@ void DefaultCharacterSelectionScreen::Nextbtn()
         return;
     }
 
-    const int32_t player = ChoosingPlayer();
+    if (Ovak::IsConnected()) {
+        // Over the network the confirmation goes through the peer, so that both sides take the character in the
+        // same frame; the hovers it confirms are the same on both sides.
+        if (Ovak::FluxCapacitor)
+            Ovak::FluxCapacitor->RequestOptionSelection(Ovak::GetLocalPlayer(), int8_t(ConfirmOption));
+        return;
+    }
+    ConfirmHovered(ChoosingPlayer());
+}
+
+void DefaultCharacterSelectionScreen::SelectOption(int32_t option, int32_t player)
+{
+    if (option == ConfirmOption)
+        ConfirmHovered(player);
+    else
+        CharacterSelectionScreen::SelectOption(option, player);
+}
+
+void DefaultCharacterSelectionScreen::ConfirmHovered(int32_t player)
+{
     const int32_t hover = GetHoverIndex(player);
-    if (hover < 0 || hover > GetMaxCharacterIndex() || !IsUnlocked(hover))
+    if (hover < 0 || hover > GetMaxCharacterIndex() || IsLockedFor(player, hover) || Ovak::GetCharacterInfo(player))
         return;
     Ovak::SetPlayer(player, selectableCharacters[static_cast<size_t>(hover)]);
     UpdateHud();
-    if (player == 1) {
-        if (hudPlayer2)
-            hudPlayer2->SetHidden(p1HoverIndex == p2HoverIndex);
-    } else {
+    if (Ovak::GetPlayer1() && Ovak::GetPlayer2()) {
         GoToNextScreen();
         LogSelection();
+    } else if (player == 1 && hudPlayer2) {
+        hudPlayer2->SetHidden(p1HoverIndex == p2HoverIndex);
     }
     ShowStatusTxt(true, "Select Opponent");
     SetShown(reselectbtn, true);
@@ -374,6 +396,8 @@ void DefaultCharacterSelectionScreen::Nextbtn()
 
 void DefaultCharacterSelectionScreen::Reselectbtn()
 {
+    if (closing) // moving on: the choice stands (see TrySelectCharacter)
+        return;
     if (Ovak::gameMode != GameMode::StoryMode)
         ShowStatusTxt(true, "Select Your Character");
     Ovak::SetPlayer1(nullptr);

@@ -76,7 +76,13 @@ public:
     void SetHoverIndex(int32_t player, int32_t characterIndex) override;
     int32_t GetMaxCharacterIndex() const override;
 
-    // Buttons.
+    // The option a network peer sends to confirm its hovered character.
+    static constexpr int32_t ConfirmOption = 100;
+
+    // A hovered character confirmed over the network, or a hover received from the peer.
+    void SelectOption(int32_t option, int32_t player) override;
+
+    // Buttons. Next confirms the choosing player's hovered character (over the network, through the peer).
     void Nextbtn();
     void Reselectbtn();
     void PurchaseCharacter();
@@ -91,4 +97,6 @@ private:
     void BuildPreview(int32_t player, int32_t index);
     CustomCharacterSelection* Companion() const;
     void LogSelection();
+    // The player takes its hovered character; once both have one, the next screen follows.
+    void ConfirmHovered(int32_t player);
 };

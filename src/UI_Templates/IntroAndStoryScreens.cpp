@@ -181,10 +181,8 @@ void VideoIntroScreen::Describe(Reflect::Fields<VideoIntroScreen>& f)
 {
     using R = VideoIntroScreen;
     f.Base<IntroScreen>();
-    f("videoRenderMode", &R::videoRenderMode)("videoClip", &R::videoClip)("loadFromUrl", &R::loadFromUrl);
-    f("pathOrUrl", &R::pathOrUrl)("skippable", &R::skippable)("delayBeforePlayingVideo", &R::delayBeforePlayingVideo);
-    f("delayAfterSkippingVideo", &R::delayAfterSkippingVideo);
-    f("videoPlayer", &R::videoPlayer, Reflect::Field::RunTime)("audioSource", &R::audioSource, Reflect::Field::RunTime);
+    f("videoRenderMode", &R::videoRenderMode);
+    DescribeMovie(f);
 }
 
 // ---- story movies -----------------------------------------------------------------------------------------------
@@ -219,12 +217,8 @@ void StoryModeVideoScreen::Update()
 
 void StoryModeVideoScreen::Describe(Reflect::Fields<StoryModeVideoScreen>& f)
 {
-    using R = StoryModeVideoScreen;
     f.Base<StoryModeScreen>();
-    f("videoClip", &R::videoClip)("loadFromUrl", &R::loadFromUrl)("pathOrUrl", &R::pathOrUrl);
-    f("skippable", &R::skippable)("delayBeforePlayingVideo", &R::delayBeforePlayingVideo);
-    f("delayAfterSkippingVideo", &R::delayAfterSkippingVideo);
-    f("videoPlayer", &R::videoPlayer, Reflect::Field::RunTime)("audioSource", &R::audioSource, Reflect::Field::RunTime);
+    DescribeMovie(f);
 }
 
 } // namespace Ovak3D

@@ -50,7 +50,45 @@ public:
     static void Describe(Reflect::Fields<StoryModeTextureScreen>& f);
 };
 
-class VideoIntroScreen : public IntroScreen
+// What a movie screen plays and how, shared by the intro movie and the story movies: the movie, whether a key may
+// cut it short, the waits before it and after it, and the player and sound source set up to show it.
+template <class Screen>
+class MovieScreen : public Screen
+{
+public:
+    std::shared_ptr<Platform::VideoClip> videoClip;
+    bool loadFromUrl = false;
+    std::string pathOrUrl = "file://%StreamingAssets%/video.ogv";
+    bool skippable = true;
+    float delayBeforePlayingVideo = 0.05f;
+    float delayAfterSkippingVideo = 0.05f;
+    Platform::Ref<Platform::VideoPlayer> videoPlayer;
+    Platform::Ref<Platform::AudioSource> audioSource;
+
+protected:
+    // The fields above, in this order, in the table of the screen S built on this.
+    template <class S>
+    static void DescribeMovie(Reflect::Fields<S>& f)
+    {
+        using M = MovieScreen;
+        f("videoClip", Own<S>(&M::videoClip))("loadFromUrl", Own<S>(&M::loadFromUrl));
+        f("pathOrUrl", Own<S>(&M::pathOrUrl))("skippable", Own<S>(&M::skippable));
+        f("delayBeforePlayingVideo", Own<S>(&M::delayBeforePlayingVideo));
+        f("delayAfterSkippingVideo", Own<S>(&M::delayAfterSkippingVideo));
+        f("videoPlayer", Own<S>(&M::videoPlayer), Reflect::Field::RunTime);
+        f("audioSource", Own<S>(&M::audioSource), Reflect::Field::RunTime);
+    }
+
+private:
+    // A field of this class as one of S, which the field table takes.
+    template <class S, class T>
+    static T S::*Own(T MovieScreen::*field)
+    {
+        return field;
+    }
+};
+
+class VideoIntroScreen : public MovieScreen<IntroScreen>
 {
     VELLMOR_COMPONENT(VideoIntroScreen)
 public:
@@ -60,14 +98,6 @@ public:
     static inline std::string Temp = "%Temp%";
 
     Platform::VideoRenderMode videoRenderMode = Platform::VideoRenderMode::CameraFarPlane;
-    std::shared_ptr<Platform::VideoClip> videoClip;
-    bool loadFromUrl = false;
-    std::string pathOrUrl = "file://%StreamingAssets%/video.ogv";
-    bool skippable = true;
-    float delayBeforePlayingVideo = 0.05f;
-    float delayAfterSkippingVideo = 0.05f;
-    Platform::Ref<Platform::VideoPlayer> videoPlayer;
-    Platform::Ref<Platform::AudioSource> audioSource;
 
     void OnShow() override;
     void Update() override;
@@ -80,19 +110,10 @@ public:
     static void Describe(Reflect::Fields<VideoIntroScreen>& f);
 };
 
-class StoryModeVideoScreen : public StoryModeScreen
+class StoryModeVideoScreen : public MovieScreen<StoryModeScreen>
 {
     VELLMOR_COMPONENT(StoryModeVideoScreen)
 public:
-    std::shared_ptr<Platform::VideoClip> videoClip;
-    bool loadFromUrl = false;
-    std::string pathOrUrl = "file://%StreamingAssets%/video.ogv";
-    bool skippable = true;
-    float delayBeforePlayingVideo = 0.05f;
-    float delayAfterSkippingVideo = 0.05f;
-    Platform::Ref<Platform::VideoPlayer> videoPlayer;
-    Platform::Ref<Platform::AudioSource> audioSource;
-
     void OnShow() override;
     // Once a frame while a movie is set up: a key (when skippable) or the movie's end leads on.
     void Update() override;

@@ -143,6 +143,8 @@ class DefaultPauseScreen : public Ovak3D::PauseScreen
 {
     VELLMOR_COMPONENT(DefaultPauseScreen)
 public:
+    using Ovak3D::PauseScreen::IsVisible; // the screen's own visibility, beside that of a sub-screen
+
     Platform::Ref<Ovak3D::OvakScreen> backToMenuConfirmationDialog;
     std::vector<Platform::Ref<Ovak3D::OvakScreen>> screens; // the sub-screens
     int32_t currentScreen = -1;

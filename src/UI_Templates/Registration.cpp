@@ -9,9 +9,11 @@
 #include "UI_Templates/DefaultChallengeModeGUI.h"
 #include "UI_Templates/DefaultCharacterSelectionScreen.h"
 #include "UI_Templates/DefaultMainMenuScreen.h"
+#include "UI_Templates/DefaultReplayGUI.h"
 #include "UI_Templates/HudCursor.h"
 #include "UI_Templates/IntroAndStoryScreens.h"
 #include "UI_Templates/MainMenuScreen.h"
+#include "UI_Templates/NetworkScreens.h"
 #include "UI_Templates/OptionsScreens.h"
 #include "UI_Templates/SceneHelpers.h"
 #include "UI_Templates/StageSelectionScreens.h"
@@ -53,13 +55,37 @@ void RegisterComponents()
              &Reflect::TypeOf<DefaultOptionsScreen>(),
              &Reflect::TypeOf<Ovak3D::PauseScreen>(),
              &Reflect::TypeOf<DefaultPauseScreen>(),
+             &Reflect::TypeOf<Ovak3D::NetworkConnectionScreen>(),
+             &Reflect::TypeOf<DefaultNetworkConnectionScreen>(),
+             &Reflect::TypeOf<Ovak3D::NetworkOptionsScreen>(),
+             &Reflect::TypeOf<DefaultNetworkOptionsScreen>(),
+             &Reflect::TypeOf<Ovak3D::NetworkRoomMatchScreen>(),
+             &Reflect::TypeOf<DefaultRoomMatchScreen>(),
+             &Reflect::TypeOf<Ovak3D::HostGameScreen>(),
+             &Reflect::TypeOf<DefaultHostGameScreen>(),
+             &Reflect::TypeOf<Ovak3D::BluetoothHostGameScreen>(),
+             &Reflect::TypeOf<DefaultBluetoothHostGameScreen>(),
+             &Reflect::TypeOf<Ovak3D::JoinGameScreen>(),
+             &Reflect::TypeOf<DefaultJoinGameScreen>(),
+             &Reflect::TypeOf<Ovak3D::BluetoothJoinGameScreen>(),
+             &Reflect::TypeOf<DefaultBluetoothJoinGameScreen>(),
+             &Reflect::TypeOf<Ovak3D::RandomMatchScreen>(),
+             &Reflect::TypeOf<DefaultRandomMatchScreen>(),
+             &Reflect::TypeOf<Ovak3D::BluetoothGameScreen>(),
+             &Reflect::TypeOf<DefaultBluetoothGameScreen>(),
+             &Reflect::TypeOf<Ovak3D::ConnectionLostScreen>(),
+             &Reflect::TypeOf<DefaultConnectionLostScreen>(),
+             &Reflect::TypeOf<Ovak3D::OnlineModeAfterBattleScreen>(),
+             &Reflect::TypeOf<DefaultOnlineModeAfterBattleScreen>(),
              &Reflect::TypeOf<LoadVersusMode>(),
              &Reflect::TypeOf<EndGameAndLoadScene>(),
              &Reflect::TypeOf<DestroyScript>(),
              &Reflect::TypeOf<OvakGradient>(),
              &Reflect::TypeOf<MoveListText>(),
+             &Reflect::TypeOf<BoundControlsText>(),
              &Reflect::TypeOf<Ovak3D::DefaultBattleGUI>(),
              &Reflect::TypeOf<Ovak3D::DefaultChallengeModeGUI>(),
+             &Reflect::TypeOf<Ovak3D::DefaultReplayGUI>(),
              &Reflect::TypeOf<Ovak3D::TextureIntroScreen>(),
              &Reflect::TypeOf<Ovak3D::VideoIntroScreen>(),
              &Reflect::TypeOf<Ovak3D::StoryModeTextureScreen>(),

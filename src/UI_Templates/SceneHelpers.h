@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/Definitions/Global/GlobalEnums.h"
+#include "Core/Input/InputReferences.h"
 #include "Platform/Scene/Event.h"
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/Graphic.h"
@@ -92,8 +94,39 @@ namespace Platform {
 class Text;
 }
 
+// What a player presses for a role of the fight's inputs, as bound now: the configuration names the input of the
+// role, the input map the keys and pad controls behind that name. Empty when nothing is bound.
+namespace BoundControls {
+
+// The keys: "J", "Num 1"; an axis both ways, "A / D" (left / right) or "W / S" (up / down).
+std::string Keys(int32_t player, Ovak3D::ButtonPress role);
+// The pad controls: "A", "LB"; an axis "D-pad / stick".
+std::string Pad(int32_t player, Ovak3D::ButtonPress role);
+// A move's inputs: its direction sequence, then its buttons as keys with the pad's in brackets,
+// "Down, Down-fwd, Fwd + K+U (B+Y)".
+std::string MoveInputs(int32_t player, const std::vector<Ovak3D::ButtonPress>& sequence,
+                       const std::vector<Ovak3D::ButtonPress>& buttons);
+
+} // namespace BoundControls
+
+// Shows the controls a player has bound for some roles in the text on its object, whenever it is shown: the
+// controls page's keys and pad buttons.
+class BoundControlsText : public Platform::Component
+{
+    VELLMOR_COMPONENT(BoundControlsText)
+public:
+    int32_t player = 1;
+    std::vector<Ovak3D::ButtonPress> roles;
+    bool pad = false; // the pad's controls instead of the keys
+
+    void OnEnable() override;
+
+    static void Describe(Reflect::Fields<BoundControlsText>& f);
+};
+
 // Writes each fighter's move list (name and inputs of every attack of its first stance) into two texts whenever
-// it is shown: the pause menu's move lists.
+// it is shown: the pause menu's move lists. A move is named by its description, or by its move name without one;
+// its buttons are the keys (and pad buttons) that the player of that side has bound.
 class MoveListText : public Platform::Component
 {
     VELLMOR_COMPONENT(MoveListText)
@@ -102,8 +135,8 @@ public:
     Platform::Ref<Platform::Text> player2;
 
     void OnEnable() override;
-    // The list of a character: its name, then one line per move.
-    static std::string ListOf(const Ovak3D::CharacterInfo* character);
+    // The list of a character as the given player's: its name, then one line per move.
+    static std::string ListOf(const Ovak3D::CharacterInfo* character, int32_t player);
 
     static void Describe(Reflect::Fields<MoveListText>& f);
 };

@@ -2,6 +2,7 @@
 
 #include "Ads/AdvertisingFacade.h"
 #include "Core/Manager/Ovak.h"
+#include "Core/Network/Netcode/FluxCapacitor.h"
 #include "Core/UI/Base/OvakScreenExtensions.h"
 #include "Platform/Ui/Graphic.h"
 #include "Scripts/CustomCharacterSelection.h"
@@ -23,6 +24,9 @@ int32_t StageCount()
 // A locked stage may be played only when it is being tried after a rewarded advertisement.
 bool MayPlay(int32_t stageIndex)
 {
+    // Over the network player 1's device checks its own unlocks before the choice is sent.
+    if (Ovak::IsConnected() && Ovak::GetLocalPlayer() != 1)
+        return true;
     if (!ResourceManager::Instance || ResourceManager::Instance->IsStageUnlocked(stageIndex))
         return true;
     CustomCharacterSelection* companion = ScreenHelpers::FindCompanion();
@@ -71,9 +75,15 @@ void StageSelectionScreen::OnStageSelectionAllowed(int32_t stageIndex)
 
 void StageSelectionScreen::TrySelectStage(int32_t stageIndex)
 {
-    // A network match lets player 1 choose and sends the choice through the rollback driver; the back ends offer
-    // no option channel yet, so every match here is offline.
-    OnStageSelectionAllowed(stageIndex);
+    if (!Ovak::IsConnected()) {
+        OnStageSelectionAllowed(stageIndex);
+        return;
+    }
+    // Over the network player 1 chooses the stage; either side may step back. The choice goes to the peer and
+    // comes back to both sides through SelectOption.
+    const int32_t local = Ovak::GetLocalPlayer();
+    if ((stageIndex < 0 || local == 1) && Ovak::FluxCapacitor)
+        Ovak::FluxCapacitor->RequestOptionSelection(local, int8_t(stageIndex));
 }
 
 void StageSelectionScreen::TryDeselectStage()

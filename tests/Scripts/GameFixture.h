@@ -22,6 +22,7 @@
 #include "Platform/Tween/TweenDriver.h"
 #include "Platform/Ui/Canvas.h"
 #include "Scripts/GameLayer.h"
+#include "Scripts/SceneTypes.h"
 
 namespace GameTest {
 
@@ -49,13 +50,7 @@ inline void GameFixture::SetUp()
 {
     Platform::Engine::Reset();
     static const bool registered = [] {
-        Platform::RegisterSceneComponents();
-        Platform::RegisterRenderComponents();
-        Platform::RegisterAudioComponents();
-        Platform::RegisterFeedbackComponents();
-        Platform::Ui::RegisterComponents();
-        Platform::RegisterAnimationComponents();
-        GameLayer::RegisterComponents();
+        GameLayer::RegisterSceneTypes();
         return true;
     }();
     (void)registered;

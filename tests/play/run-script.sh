@@ -7,6 +7,16 @@
 #                                   skipped (exit 77) when Xvfb is not installed
 #   # when FILE.png: xdotool ARGS   once the script's `shot FILE.png` is written, sends real X events;
 #                                   %WINDOW stands for the program's window
+#   # when FILE.png: x11 ARGS       the same with x11.py (beside this file): `close %WINDOW` asks the window
+#                                   to close as a window manager does, `unfocus` takes the focus away
+#   # serve: DIR                    serves DIR (beside the script) over HTTP on loopback while the program
+#                                   runs (with DIR/server.py when there is one); %PORT in the options stands
+#                                   for its port
+#   # expect FILE: TEXT             after a good run, FILE (below the output folder) holds lines containing
+#                                   each TEXT, in the order of these lines; output.log is what the program
+#                                   wrote (headless runs)
+#   # then restart with: FILE       after a good run, starts the program again (headless, same options and
+#                                   profile) with the script FILE beside this one: what must outlive a restart
 # Screenshots go to build/.../play/NAME/ and the profile is a fresh folder there; exits as the program does.
 set -euo pipefail
 
@@ -21,23 +31,102 @@ cd "$out"
 options=()
 window=0
 when_files=()
+when_tools=()
 when_commands=()
+serve=""
+expect_files=()
+expect_texts=()
+restart=""
 while IFS= read -r line; do
-    if [[ "$line" =~ ^#\ options:\ (.*)$ ]]; then
+    if [[ "$line" =~ ^#\ serve:\ (.*)$ ]]; then
+        serve="$(dirname "$script")/${BASH_REMATCH[1]}"
+    elif [[ "$line" =~ ^#\ expect\ ([^:]+):\ (.*)$ ]]; then
+        expect_files+=("${BASH_REMATCH[1]}")
+        expect_texts+=("${BASH_REMATCH[2]}")
+    elif [[ "$line" =~ ^#\ options:\ (.*)$ ]]; then
         read -r -a more <<<"${BASH_REMATCH[1]}"
         options+=("${more[@]}")
     elif [[ "$line" =~ ^#\ window[[:space:]]*$ ]]; then
         window=1
-    elif [[ "$line" =~ ^#\ when\ ([^:]+):\ xdotool\ (.*)$ ]]; then
+    elif [[ "$line" =~ ^#\ then\ restart\ with:\ (.*)$ ]]; then
+        restart="$(dirname "$script")/${BASH_REMATCH[1]}"
+    elif [[ "$line" =~ ^#\ when\ ([^:]+):\ (xdotool|x11)\ (.*)$ ]]; then
         when_files+=("${BASH_REMATCH[1]}")
-        when_commands+=("${BASH_REMATCH[2]}")
+        when_tools+=("${BASH_REMATCH[2]}")
+        when_commands+=("${BASH_REMATCH[3]}")
     fi
 done <"$script"
+
+# ---- a web server of our own on loopback ----------------------------------------------------------------------
+server_pid=""
+stop_server() {
+    if [[ -n "$server_pid" ]]; then
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+        server_pid=""
+    fi
+}
+if [[ -n "$serve" ]]; then
+    # The log exists before the server starts: the background job opens it only when it is scheduled.
+    : >"$out/server.log"
+    if [[ -f "$serve/server.py" ]]; then
+        python3 -u "$serve/server.py" 0 >"$out/server.log" 2>&1 &
+    else
+        python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$serve" >"$out/server.log" 2>&1 &
+    fi
+    server_pid=$!
+    port=""
+    for ((i = 0; i < 200; i++)); do
+        port="$(sed -n 's/.* port \([0-9][0-9]*\).*/\1/p' "$out/server.log" | head -n 1)"
+        [[ -n "$port" ]] && break
+        kill -0 "$server_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [[ -z "$port" ]]; then
+        echo "error: the test web server did not start (see $out/server.log)" >&2
+        stop_server
+        exit 1
+    fi
+    for ((i = 0; i < ${#options[@]}; i++)); do
+        options[$i]="${options[$i]//%PORT/$port}"
+    done
+fi
+
+# Each expected text must be found on a later line of its file than the one before it.
+check_expectations() {
+    local previous_file="" line_no=0 i
+    for ((i = 0; i < ${#expect_files[@]}; i++)); do
+        local file="$out/${expect_files[$i]}" text="${expect_texts[$i]}"
+        [[ "$file" != "$previous_file" ]] && line_no=0
+        previous_file="$file"
+        local found
+        found="$(tail -n "+$((line_no + 1))" "$file" 2>/dev/null | grep -n -F -m 1 -- "$text" | cut -d: -f1 || true)"
+        if [[ -z "$found" ]]; then
+            echo "error: ${expect_files[$i]} has no line with '$text' after line $line_no" >&2
+            return 1
+        fi
+        line_no=$((line_no + found))
+    done
+}
 
 run=("$program" --profile "$out/profile" --script "$script" "${options[@]}")
 
 if ((window == 0)); then
-    exec "${run[@]}" --headless
+    set +e
+    "${run[@]}" --headless 2>&1 | tee "$out/output.log"
+    status=${PIPESTATUS[0]}
+    if ((status == 0)) && [[ -n "$restart" ]]; then
+        echo "restarting with $(basename "$restart")"
+        "$program" --profile "$out/profile" --script "$(realpath "$restart")" "${options[@]}" --headless 2>&1 |
+            tee -a "$out/output.log"
+        status=${PIPESTATUS[0]}
+    fi
+    set -e
+    stop_server
+    if ((status == 0)); then
+        check_expectations || status=1
+    fi
+    exit "$status"
 fi
 
 # ---- a real window on a display of our own ------------------------------------------------------------------
@@ -78,6 +167,7 @@ cleanup() {
     fi
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
+    stop_server
 }
 trap cleanup EXIT
 
@@ -108,8 +198,10 @@ for ((i = 0; i < ${#when_commands[@]}; i++)); do
     fi
     command="${when_commands[$i]//%WINDOW/$window_id}"
     read -r -a words <<<"$command"
-    echo "xdotool ${words[*]}"
-    xdotool "${words[@]}" || { echo "error: xdotool ${words[*]} failed" >&2; touch "$status_file"; }
+    tool=(xdotool)
+    [[ "${when_tools[$i]}" == x11 ]] && tool=(python3 "$(dirname "$script")/x11.py")
+    echo "${when_tools[$i]} ${words[*]}"
+    "${tool[@]}" "${words[@]}" || { echo "error: ${when_tools[$i]} ${words[*]} failed" >&2; touch "$status_file"; }
 done
 
 status=0
@@ -117,5 +209,8 @@ wait "$program_pid" || status=$?
 program_pid=""
 if [[ -e "$status_file" ]]; then
     exit 1
+fi
+if ((status == 0)); then
+    check_expectations || status=1
 fi
 exit "$status"

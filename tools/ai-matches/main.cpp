@@ -1,15 +1,19 @@
 // ai-matches: plays seeded computer-against-computer matches headless, on the shipped configuration, fighters and
 // instruction sets, and tabulates who wins. A pairing sets two opponents against each other, each a level (its
 // values go into that side's own instruction sets, since the difficulty setting is global) or the random opponent;
-// every fighter meets every fighter and the sides are swapped on every other match.
+// every fighter of the configuration meets every fighter and the sides are swapped on every other match.
 //
-//     ai-matches [--matches 200] [--seed 1] [--offset 0] [--pairing NAME]... [--assets DIR]
+//     ai-matches [--matches 200] [--seed 1] [--offset 0] [--pairing NAME]... [--only FIGHTER] [--assets DIR]
 //
 // --offset starts at that match of the cycle (so that shards run side by side: tools/ai-matches/run.sh); besides
-// the table, "count" lines give the raw numbers for adding shards up.
-// Pairings: hard-random (Hard against the random opponent), impossible-veryeasy, normal (Normal against Normal,
-// reported per fighter). Exit status 0 when every figure is within its bound, 1 when one is not, 2 when a match
-// can't be played.
+// the table, "count" lines give the raw numbers for adding shards up. --only plays just the matches of the cycle
+// that the fighter takes part in (for tuning one fighter; the bounds then speak of those matches alone). A fighter is
+// named by the last part of its guid ("fighter-sefa" is sefa).
+// Pairings: hard-random (Hard against the random opponent), impossible-veryeasy, normal (Normal against Normal).
+// Each is also reported per fighter: the first side's wins by its fighter, at Normal every fighter's wins in the
+// matches between two different fighters. Exit status 0 when every figure is within its bound, 1 when one is not, 2
+// when a match can't be played. AI_MATCHES_MOVES=1 adds, for every move played, how often it was started, struck,
+// was blocked and was parried ("move" lines), and AI_MATCHES_TRACE=N prints both sides every N frames.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -30,6 +34,7 @@
 #include "Core/Input/OvakController.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
+#include "Core/Physics/MoveSetScript.h"
 #include "Core/Registration.h"
 #include "Platform/Animation/Model.h"
 #include "Platform/Animation/ModelInstance.h"
@@ -46,13 +51,14 @@
 #include "Platform/Scene/Template.h"
 #include "Platform/Storage/StoredSettings.h"
 #include "Platform/Ui/Canvas.h"
+#include "Scripts/GameLayer.h"
+#include "Scripts/SceneTypes.h"
+#include "UI_Templates/Registration.h"
 
 namespace {
 
 using namespace Ovak3D;
 
-const char* const kFighters[] = {"tovin", "hollis", "nix", "sefa"};
-const char* const kBehaviours[] = {"balanced", "aggressive", "defensive"};
 constexpr const char* kRandom = "Random";
 
 // One side of a match: a fighter and a difficulty level, or the random opponent.
@@ -68,6 +74,13 @@ struct Tally
     double Rate() const { return matches ? double(wins) / matches : 0; }
 };
 
+// Per move name: how often it was started, struck, was blocked and was parried.
+struct MoveCount
+{
+    int started = 0, struck = 0, blocked = 0, parried = 0;
+};
+std::map<std::string, MoveCount> moveCounts;
+
 struct MatchResult
 {
     int winner = 0; // 1 or 2; 0 for a draw or a match that did not end
@@ -82,7 +95,7 @@ struct Watch
     bool began = false;
     bool ended = false;
     uint32_t seed = 0;
-    std::shared_ptr<AIInfo> sets[2][3];
+    std::shared_ptr<AIInfo> sets[2]; // each side's first set
     bool random[2] = {};
 } watch;
 
@@ -93,6 +106,26 @@ void OnRoundEnds(ControlsScript*, ControlsScript*)
 void OnTimeOver()
 {
     ++watch.result.timeOvers;
+}
+void OnMove(MoveInfo* move, ControlsScript*)
+{
+    if (move)
+        ++moveCounts[move->moveName].started;
+}
+void OnHit(HitBox*, MoveInfo* move, Hit*, ControlsScript*)
+{
+    if (move)
+        ++moveCounts[move->moveName].struck;
+}
+void OnBlock(HitBox*, MoveInfo* move, Hit*, ControlsScript*)
+{
+    if (move)
+        ++moveCounts[move->moveName].blocked;
+}
+void OnParry(HitBox*, MoveInfo* move, Hit*, ControlsScript*)
+{
+    if (move)
+        ++moveCounts[move->moveName].parried;
 }
 void OnGameEnds(ControlsScript* winner, ControlsScript*)
 {
@@ -113,7 +146,7 @@ void OnGameBegin(ControlsScript* player1, ControlsScript* player2, StageOptions*
             Ovak::SetRandomAI(p);
             continue;
         }
-        Ovak::SetFuzzyAI(p, watch.sets[p - 1][0]);
+        Ovak::SetFuzzyAI(p, watch.sets[p - 1]);
         if (auto* ai = dynamic_cast<RuleBasedAI*>((p == 1 ? Ovak::p1FuzzyAI : Ovak::p2FuzzyAI).Get()))
             ai->OnGameBegin(player1, player2, stage);
     }
@@ -132,10 +165,13 @@ public:
         Platform::InputMap map;
         Reflect::ReadJsonText(map, database.ReadText("input.json"), {"input.json"});
         inputMap = map;
-        for (const char* fighter : kFighters)
-            for (const char* behaviour : kBehaviours)
-                sets[fighter][behaviour] =
-                    database.Load<AIInfo>(std::string("ai/") + fighter + "/" + behaviour + ".json");
+        for (const std::shared_ptr<CharacterInfo>& character : config->characters)
+            if (character) {
+                const std::string& guid = character->guid;
+                fighters.emplace_back(guid.substr(guid.find('-') + 1), character);
+            }
+        if (fighters.empty())
+            throw std::runtime_error("the configuration has no fighter");
         for (const char* level : {"VeryEasy", "Easy", "Normal", "Hard", "VeryHard", "Impossible"})
             levels[level] = database.Load<AIDifficultySettings>(std::string("ai/difficulty/") + level + ".json");
     }
@@ -146,14 +182,7 @@ public:
         Platform::Engine::Reset();
         Ovak::ResetStatics();
         Platform::Input::SetMap(inputMap);
-        Platform::RegisterSceneComponents();
-        Platform::RegisterRenderComponents();
-        Platform::RegisterAudioComponents();
-        Platform::RegisterFeedbackComponents();
-        Platform::RegisterEffectComponents();
-        Platform::RegisterAnimationComponents();
-        Platform::Ui::RegisterComponents();
-        RegisterCoreTypes();
+        GameLayer::RegisterSceneTypes();
 
         const Side& p1 = swapped ? b : a;
         const Side& p2 = swapped ? a : b;
@@ -176,11 +205,10 @@ public:
         const Side* sides[2] = {&p1, &p2};
         std::shared_ptr<CharacterInfo> characters[2];
         for (int i = 0; i < 2; ++i) {
-            characters[i] = Character(*sides[i], matchConfig);
+            characters[i] = Character(*sides[i]);
             watch.random[i] = sides[i]->level == kRandom;
-            if (!watch.random[i])
-                for (int s = 0; s < 3; ++s)
-                    watch.sets[i][s] = characters[i]->aiInstructionsSet[size_t(s)].aiInfo;
+            if (!watch.random[i] && !characters[i]->aiInstructionsSet.empty())
+                watch.sets[i] = characters[i]->aiInstructionsSet.front().aiInfo;
         }
         matchConfig->player1Character = characters[0];
         matchConfig->player2Character = characters[1];
@@ -195,6 +223,12 @@ public:
         Ovak::OnTimeOver.Subscribe(&OnTimeOver);
         Ovak::OnGameEnds.Subscribe(&OnGameEnds);
         Ovak::OnGameBegin.Subscribe(&OnGameBegin);
+        if (countMoves) {
+            Ovak::OnMove.Subscribe(&OnMove);
+            Ovak::OnHit.Subscribe(&OnHit);
+            Ovak::OnBlock.Subscribe(&OnBlock);
+            Ovak::OnParry.Subscribe(&OnParry);
+        }
         Platform::SceneObject::Create("Main Camera").AddComponent<Platform::Camera>(); // the hub's audio sits on it
         Platform::SceneObject& object = Platform::SceneObject::Create("Ovak Manager");
         object.SetActive(false);
@@ -203,10 +237,13 @@ public:
 
         // Three rounds of the full clock with their intros and ends, twice over, is more than any match lasts.
         const int64_t limit = int64_t(matchConfig->fps) * 99 * 3 * 2;
-        const bool trace = std::getenv("AI_MATCHES_TRACE") != nullptr;
+        // AI_MATCHES_TRACE=N prints the state of both sides every N frames (30 when N is not a number).
+        const char* traceEvery = std::getenv("AI_MATCHES_TRACE");
+        const int64_t every = !traceEvery ? 0 : std::atoll(traceEvery) > 0 ? std::atoll(traceEvery) : 30;
+        const bool trace = every > 0;
         for (int64_t frame = 0; frame < limit && !watch.ended; ++frame) {
             Platform::Engine::Tick();
-            if (trace && frame % 30 == 0)
+            if (trace && frame % every == 0)
                 Trace(frame);
             if (frame == 60 * 30 && !watch.began)
                 throw std::runtime_error("the battle did not begin within 30 seconds");
@@ -228,16 +265,24 @@ private:
             if (!c)
                 continue;
             const auto* ai = dynamic_cast<const RuleBasedAI*>((p == 1 ? Ovak::p1FuzzyAI : Ovak::p2FuzzyAI).Get());
-            const OvakController* controller = Ovak::GetController(p);
+            OvakController* controller = Ovak::GetController(p);
             line += " | P" + std::to_string(p) + " x=" + std::to_string(float(c->worldTransform._position.x)) +
                     " life=" + std::to_string(float(c->lifeInfo.currentValue)) +
                     " move=" + (c->currentMove ? c->currentMove->moveName : "-") +
                     " state=" + Reflect::EnumName(c->currentState) + "/" + Reflect::EnumName(c->currentSubState) +
+                    (c->myMoveSetScript ? std::string("/") + Reflect::EnumName(c->myMoveSetScript->currentCombatStance)
+                                        : "") +
                     " cpu=" +
                     (controller && controller->cpuController() ? controller->cpuController()->Type().name : "none") +
                     " ai=" + (ai && ai->inferenceEngine ? "rules" : "none") +
                     " out=" + (ai && ai->aiOutput ? std::to_string(ai->aiOutput->size()) : "-") +
-                    " d=" + std::to_string(float(c->normalizedDistance));
+                    " d=" + std::to_string(float(c->normalizedDistance)) + " block=" + (c->isBlocking ? "yes" : "no") +
+                    (c->potentialBlock ? "/ready" : "");
+            if (controller)
+                for (const auto& [reference, event] : controller->inputs())
+                    if (reference && event.axisRaw != 0)
+                        line += " in:" + reference->inputButtonName + "=" +
+                                std::to_string(static_cast<int>(static_cast<float>(event.axisRaw)));
             if (ai)
                 for (size_t i = 0; i < std::min<size_t>(3, ai->movements.size()); ++i)
                     line += " [" + ai->movements[i].name + " " + std::to_string(ai->movements[i].weight) + "]";
@@ -245,23 +290,19 @@ private:
         std::printf("%s\n", line.c_str());
     }
 
-    // A private copy of the fighter with its sets at `level`, the difficulty values copied into each set.
-    std::shared_ptr<CharacterInfo> Character(const Side& side, const std::shared_ptr<GlobalInfo>& matchConfig) const
+    // A private copy of the fighter with private copies of its sets, the values of `level` copied into each.
+    std::shared_ptr<CharacterInfo> Character(const Side& side) const
     {
-        const std::string& fighter = side.fighter;
         std::shared_ptr<CharacterInfo> shipped;
-        for (const auto& character : matchConfig->characters)
-            if (character && character->guid == "fighter-" + fighter)
+        for (const auto& [name, character] : fighters)
+            if (name == side.fighter)
                 shipped = character;
         if (!shipped)
-            throw std::runtime_error("no fighter " + fighter + " in the configuration");
+            throw std::runtime_error("no fighter " + side.fighter + " in the configuration");
         auto copy = std::make_shared<CharacterInfo>(CloneObject::Clone(*shipped));
-        copy->aiInstructionsSet.clear();
-        const AIBehavior behaviours[] = {AIBehavior::Balanced, AIBehavior::Aggressive, AIBehavior::Defensive};
-        for (int s = 0; s < 3; ++s) {
-            auto set = std::make_shared<AIInfo>(*sets.at(fighter).at(kBehaviours[s]));
-            copy->aiInstructionsSet.push_back({set, behaviours[s]});
-        }
+        for (AIInstructionsSet& entry : copy->aiInstructionsSet)
+            if (entry.aiInfo)
+                entry.aiInfo = std::make_shared<AIInfo>(*entry.aiInfo);
         if (side.level != kRandom)
             ApplyLevel(*copy, *levels.at(side.level));
         return copy;
@@ -272,6 +313,8 @@ public:
     static void ApplyLevel(CharacterInfo& character, const AIDifficultySettings& level)
     {
         for (AIInstructionsSet& entry : character.aiInstructionsSet) {
+            if (!entry.aiInfo)
+                continue;
             AIAdvancedOptions& o = entry.aiInfo->advancedOptions;
             if (level.overrideTimeBetweenDecisions)
                 o.timeBetweenDecisions = level.timeBetweenDecisions;
@@ -289,7 +332,9 @@ public:
     Platform::AssetDatabase& database = Platform::AssetDatabase::Main(); // the hub loads stages through it
     std::shared_ptr<GlobalInfo> config;
     Platform::InputMap inputMap;
-    std::map<std::string, std::map<std::string, std::shared_ptr<AIInfo>>> sets;
+    const bool countMoves = std::getenv("AI_MATCHES_MOVES") != nullptr;
+    std::vector<std::pair<std::string, std::shared_ptr<CharacterInfo>>>
+        fighters; // by name, in the configuration's order
     std::map<std::string, std::shared_ptr<AIDifficultySettings>> levels;
 };
 
@@ -299,6 +344,7 @@ struct Options
     int offset = 0;
     uint32_t seed = 1;
     std::vector<std::string> pairings;
+    std::string only;
     std::filesystem::path assets;
 };
 
@@ -317,6 +363,8 @@ Options Parse(int argc, char** argv)
             o.seed = uint32_t(std::strtoul(argv[i + 1], nullptr, 10));
         else if (flag == "--pairing")
             o.pairings.emplace_back(argv[i + 1]);
+        else if (flag == "--only")
+            o.only = argv[i + 1];
         else if (flag == "--assets")
             o.assets = argv[i + 1];
     }
@@ -353,9 +401,12 @@ int main(int argc, char** argv)
             for (int m = options.offset; m < options.offset + options.matches; ++m) {
                 const uint32_t seed = options.seed + uint32_t(m);
                 // Every fighter against every fighter, sides swapped on every other match.
-                const int combo = (m / 2) % 16;
-                const Side a{kFighters[combo / 4], first};
-                const Side b{kFighters[combo % 4], second};
+                const int n = int(runner.fighters.size());
+                const int combo = (m / 2) % (n * n);
+                const Side a{runner.fighters[size_t(combo / n)].first, first};
+                const Side b{runner.fighters[size_t(combo % n)].first, second};
+                if (!options.only.empty() && a.fighter != options.only && b.fighter != options.only)
+                    continue;
                 const MatchResult r = runner.Play(a, b, m % 2 == 1, seed);
                 rounds += r.rounds;
                 timeOvers += r.timeOvers;
@@ -363,7 +414,12 @@ int main(int argc, char** argv)
                 total.wins += r.winner == 1;
                 total.losses += r.winner == 2;
                 total.draws += r.winner == 0;
-                if (pairing == "normal" && a.fighter != b.fighter) {
+                if (first != second) {
+                    // The first side's wins by its fighter.
+                    Tally& ta = byFighter[a.fighter];
+                    ++ta.matches;
+                    ta.wins += r.winner == 1;
+                } else if (a.fighter != b.fighter) {
                     Tally& ta = byFighter[a.fighter];
                     Tally& tb = byFighter[b.fighter];
                     ++ta.matches, ++tb.matches;
@@ -383,7 +439,8 @@ int main(int argc, char** argv)
                 withinBounds &= total.Rate() >= 0.75;
             for (const auto& [fighter, t] : byFighter) {
                 std::printf("    %-8s %5d matches  wins %5.1f%%\n", fighter.c_str(), t.matches, 100.0 * t.Rate());
-                withinBounds &= t.Rate() >= 0.35 && t.Rate() <= 0.65;
+                if (pairing == "normal")
+                    withinBounds &= t.Rate() >= 0.35 && t.Rate() <= 0.65;
             }
         }
     } catch (const std::exception& e) {
@@ -391,6 +448,8 @@ int main(int argc, char** argv)
         Platform::StoredSettings::Close();
         return 2;
     }
+    for (const auto& [name, count] : moveCounts)
+        std::printf("move %s %d %d %d %d\n", name.c_str(), count.started, count.struck, count.blocked, count.parried);
     std::printf("count rounds %d %d 0 0\n", rounds, timeOvers);
     std::printf("rounds %d, by time-over %d (%.1f%%)\n", rounds, timeOvers, rounds ? 100.0 * timeOvers / rounds : 0);
     withinBounds &= rounds > 0 && timeOvers * 10 < rounds;

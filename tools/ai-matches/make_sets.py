@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Writes the rule-based opponent's instruction sets (assets/ai/<fighter>/<behaviour>.json) and the six difficulty
 levels (assets/ai/difficulty/<level>.json). The sets are data: this script only saves retyping the rules that every
-fighter shares. Tune the numbers here (or in the files) and run it again: python3 tools/ai-matches/make_sets.py"""
+fighter shares. Tune the numbers here (or in the files) and run it again: python3 tools/ai-matches/make_sets.py
+An argument writes them into that folder instead of assets/ai (to measure a change before keeping it)."""
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "ai")
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                                            "assets", "ai")
 
 
 # ---- rule building blocks ---------------------------------------------------------------------------------------
@@ -49,27 +52,46 @@ def opponent_attacking(frame_data):
     return cond("Attacking", "Opponent", moveFrameData=frame_data)
 
 
+def opponent_starting(speed):
+    return cond("Attacking", "Opponent", moveFrameData="StartupFrames", moveClassification={"startupSpeed": speed})
+
+
+# What is blocked: the start of a quick attack, and any attack while it can hit.
+BLOCKABLE = [("StartupFrames", [opponent_starting("VeryFast")]), ("StartupFrames", [opponent_starting("Fast")]),
+             ("ActiveFrames", [])]
+
+
+def opponent_hits(hit_type, negate=False):
+    return cond("Attacking", "Opponent", negate=negate, moveClassification={"hitType": hit_type, "anyHitType": False})
+
+
 # ---- what every fighter knows -------------------------------------------------------------------------------------
 
 ALWAYS = [[cond("HealthStatus", healthStatus="Dead", negate=True)]]
+# Within the reach of the fighter's blows: beyond it the attacks' aspects take the default (the worst) score, so
+# the fighter walks in instead of swinging at the air.
+IN_REACH = [[cond("Distance", playerDistance="VeryClose")], [cond("Distance", playerDistance="Close")]]
 
 
 def baseline(style):
     speeds = [("VeryFast", "VeryDesirable"), ("Fast", "VeryDesirable"), ("Normal", "NotBad"),
               ("Slow", "VeryUndesirable"), ("VerySlow", "TheWorstOption")]
-    damages = [("VeryWeak", "NotBad"), ("Weak", "Desirable"), ("Medium", "Desirable"), ("Strong", "VeryDesirable"),
-               ("VeryStrong", "VeryDesirable")]
+    # Speed counts for more than weight: a heavy blow that is beaten to the punch does nothing.
+    # The zoner weighs a move by its worst aspect (see instruction_set), and a blow that does no harm, such as
+    # taking up the pole or putting it away, is the worst thing to do within reach.
+    damages = [("VeryWeak", "TheWorstOption" if style == "zoner" else "NotBad"), ("Weak", "Desirable"),
+               ("Medium", "Desirable"), ("Strong", "Desirable"), ("VeryStrong", "Desirable")]
     kinds = [("NormalAttack", "Desirable"), ("Neutral", "NotBad"), ("Dive", "NotBad"), ("ForwardLauncher", "NotBad"),
              ("BackLauncher", "NotBad"), ("AntiAir", "Undesirable"),
              ("Projectile", "Desirable" if style == "zoner" else "NotBad")]
     reactions = [attack(d, startupSpeed=v) for v, d in speeds] + [attack(d, recoverySpeed=v) for v, d in speeds]
     reactions += [attack(d, damage=v) for v, d in damages] + [attack(d, attackType=v) for v, d in kinds]
     reactions += [attack("Desirable", hitConfirmType="Hit"),
-                  attack("Desirable" if style == "grappler" else "Undesirable", hitConfirmType="Throw")]
-    return [rule("Tempo", ALWAYS, reactions)]
+                  attack("NotBad" if style == "grappler" else "Undesirable", hitConfirmType="Throw")]
+    return [rule("Tempo", IN_REACH, reactions)]
 
 
-def shared_rules(style):
+def shared_rules(style, block):
     rules = baseline(style) + [
         # A whiffed or blocked attack that is still recovering is an opening.
         rule("Punish", [[opponent_attacking("RecoveryFrames"), cond("Distance", playerDistance="VeryClose")],
@@ -83,29 +105,41 @@ def shared_rules(style):
                          [cond("VerticalMovement", "Opponent", verticalMovement="Jumping"),
                           cond("Distance", playerDistance="VeryClose")]],
              [attack("TheBestOption", attackType="AntiAir"), react("JumpForward", "TheWorstOption")]),
-        # A dizzy loser is finished with the heaviest blow.
+        # A reeling or dizzy adversary is kept in it with quick blows and finished with the heaviest.
         rule("FinishTheDizzy", [[cond("Stunned", "Opponent")]],
-             [attack("TheBestOption", damage="VeryStrong"), attack("TheBestOption", damage="Strong"),
+             [attack("TheBestOption", startupSpeed="VeryFast"), attack("TheBestOption", startupSpeed="Fast"),
+              attack("TheBestOption", damage="VeryStrong"), attack("VeryDesirable", damage="Strong"),
               react("MoveForward", "Desirable"), react("StandBlock", "TheWorstOption"),
               react("CrouchBlock", "TheWorstOption"), react("MoveBack", "TheWorstOption")]),
-        # A full gauge is spent on the super when it can land.
-        rule("Super", [[cond("GaugeStatus", gaugeStatus="All"), cond("Distance", playerDistance="Close")],
-                       [cond("GaugeStatus", gaugeStatus="All"), cond("Distance", playerDistance="VeryClose")]],
-             [attack("TheBestOption", gaugeUsage="All")]),
+        # A full gauge is spent on the super when it can land: on a stunned or a recovering adversary.
+        rule("Super", [[cond("GaugeStatus", gaugeStatus="All"), cond("Stunned", "Opponent")],
+                       [cond("GaugeStatus", gaugeStatus="All"), opponent_attacking("RecoveryFrames"),
+                        cond("Distance", playerDistance="VeryClose")]],
+             [attack("TheBestOption", gaugeUsage="All"), attack("TheBestOption", damage="VeryStrong")]),
         # Nothing is spent on a fighter on the floor: walk up and wait for it.
         rule("WaitForTheRise", [[cond("Down", "Opponent")]],
              [react("MoveForward", "Desirable"), react("Idle", "NotBad"), attack("TheWorstOption")]),
-        # Low attacks are blocked crouching, high ones standing.
-        rule("BlockLow", [[opponent_attacking("StartupFrames"), cond("Attacking", "Opponent", moveClassification={
-            "hitType": "Low", "anyHitType": False})],
-                          [opponent_attacking("StartupFrames"), cond("Attacking", "Opponent", moveClassification={
-                              "hitType": "Sweep", "anyHitType": False})]],
-             [react("CrouchBlock", "TheBestOption"), react("StandBlock", "TheWorstOption")]),
-        rule("BlockHigh", [[opponent_attacking("StartupFrames"), cond("Attacking", "Opponent", moveClassification={
-            "hitType": "High", "anyHitType": False})],
-                           [opponent_attacking("ActiveFrames"), cond("Attacking", "Opponent", moveClassification={
-                               "hitType": "HighKnockdown", "anyHitType": False})]],
-             [react("StandBlock", "TheBestOption"), react("CrouchBlock", "TheWorstOption")]),
+        # A quick attack on its way in, or one already hitting, is blocked within reach: crouching when it hits
+        # low, else standing. A slow one is beaten to the punch.
+        rule("BlockLow", [[opponent_attacking(f), opponent_hits(h), cond("Distance", playerDistance=d)] + extra
+                          for f, extra in BLOCKABLE for h in ("Low", "Sweep") for d in ("VeryClose", "Close")],
+             [react("CrouchBlock", block), react("StandBlock", "TheWorstOption")]),
+        rule("BlockHigh", [[opponent_attacking(f), opponent_hits("Low", negate=True),
+                            opponent_hits("Sweep", negate=True), cond("Distance", playerDistance=d)] + extra
+                           for f, extra in BLOCKABLE for d in ("VeryClose", "Close")],
+             [react("StandBlock", block)]),
+        rule("BeatToThePunch", [[opponent_starting(v), cond("Distance", playerDistance=d)]
+                                for v in ("Normal", "Slow", "VerySlow") for d in ("VeryClose", "Close")],
+             [attack("TheBestOption", startupSpeed="VeryFast"), attack("TheBestOption", startupSpeed="Fast"),
+              react("StandBlock", "Undesirable"), react("CrouchBlock", "Undesirable")]),
+        # An attack that missed from just out of reach is walked into while it recovers.
+        rule("StepIn", [[opponent_attacking("RecoveryFrames"), cond("Distance", playerDistance="Mid")]],
+             [react("MoveForward", "TheBestOption")]),
+        # Closing in is the first thing, and up close the quickest blows chain.
+        rule("StayOnThem", [[cond("Distance", playerDistance="Mid")], [cond("Distance", playerDistance="Far")]],
+             [react("MoveForward", "TheBestOption"), react("JumpForward", "NotBad")]),
+        rule("QuickChains", [[cond("Distance", playerDistance="VeryClose")]],
+             [attack("VeryDesirable", startupSpeed="Fast")]),
         # Throws beat blocks.
         rule("ThrowTheTurtle", [[cond("Blocking", "Opponent", blocking="High"),
                                  cond("Distance", playerDistance="VeryClose")],
@@ -116,39 +150,52 @@ def shared_rules(style):
     return rules
 
 
-def behaviour_changes(style):
-    """The change of behaviour: how each style reacts to its own and its adversary's life."""
+def behaviour_changes(style, behaviour):
+    """The change of behaviour: how each style reacts to its own and its adversary's life. A set never changes to
+    its own behaviour (that would only start it afresh)."""
     low_life = [[cond("HealthStatus", healthStatus="CriticallyWounded")], [cond("HealthStatus", healthStatus="AlmostDead")]]
     winning = [[cond("HealthStatus", "Opponent", healthStatus="CriticallyWounded")],
                [cond("HealthStatus", "Opponent", healthStatus="AlmostDead")]]
     when_hurt = {"all-rounder": "Defensive", "rush-down": "Aggressive", "grappler": "Aggressive",
                  "zoner": "Defensive"}[style]
-    return [
-        rule("HurtChangesTheMood", low_life,
-             [react("ChangeBehavior", "VeryDesirable", behavior=when_hurt)]),
-        rule("SmellBlood", winning, [react("ChangeBehavior", "Desirable", behavior="Aggressive")]),
-    ]
+    rules = []
+    if when_hurt != behaviour:
+        rules.append(rule("HurtChangesTheMood", low_life,
+                          [react("ChangeBehavior", "VeryDesirable", behavior=when_hurt)]))
+    if behaviour != "Aggressive":
+        rules.append(rule("SmellBlood", winning, [react("ChangeBehavior", "Desirable", behavior="Aggressive")]))
+    else:
+        # Aggression is an answer to the fight, not an opening: untouched fighters play their balanced game.
+        rules.append(rule("Regroup", [[cond("HealthStatus", healthStatus="Healthy"),
+                                       cond("HealthStatus", "Opponent", healthStatus="Healthy")]],
+                          [react("ChangeBehavior", "Desirable", behavior="Balanced")]))
+    return rules
 
 
 # ---- the styles ---------------------------------------------------------------------------------------------------
 
 DISTANCES = {
-    # Normalised by the camera's 20 units: a jab lands from about 3.5 units apart (0.17), the longest blows
-    # from about 4.5 (0.22).
-    "default": {"veryClose": 0.1, "close": 0.17, "mid": 0.3, "far": 0.5, "veryFar": 0.8},
-    "zoner": {"veryClose": 0.1, "close": 0.18, "mid": 0.33, "far": 0.5, "veryFar": 0.8},
+    # Normalised by the camera's greatest distance, 16 units: a jab or a haymaker lands from about 3.9 units apart
+    # (0.24), a low kick from 3.2 (0.2), so "Close" fades out beyond that and whatever lies past "Mid" is out of
+    # reach.
+    "default": {"veryClose": 0.1, "close": 0.19, "mid": 0.28, "far": 0.45, "veryFar": 0.8},
+    "zoner": {"veryClose": 0.1, "close": 0.19, "mid": 0.29, "far": 0.5, "veryFar": 0.85},
 }
+# Fractions of the adversary's life. The zoner tells a blow that does no harm from the lightest jab (about 0.02).
+DAMAGES = {"zoner": {"veryWeak": 0.0, "weak": 0.015, "medium": 0.05, "strong": 0.08, "veryStrong": 0.15}}
 
 STYLES = {
-    # style: preferable distance, move frequency, attack frequency, aggressiveness per behaviour
-    "all-rounder": {"distance": "Close", "move": 4, "attack": 5, "jump": (1, 2, 2),
-                    "aggressiveness": {"Balanced": 0.5, "Aggressive": 0.65, "Defensive": 0.35}},
+    # style: preferable distance, move frequency, attack frequency, jumps (straight, back, forward), aggressiveness
+    # per behaviour. Against anyone who swings all the time, standing off loses: every style fights up close and
+    # differs in what it throws there.
+    "all-rounder": {"distance": "VeryClose", "move": 5, "attack": 5, "jump": (1, 1, 2),
+                    "aggressiveness": {"Balanced": 0.6, "Aggressive": 0.7, "Defensive": 0.5}},
     "rush-down": {"distance": "VeryClose", "move": 5, "attack": 5, "jump": (1, 1, 3),
                   "aggressiveness": {"Balanced": 0.6, "Aggressive": 0.72, "Defensive": 0.45}},
-    "grappler": {"distance": "VeryClose", "move": 4, "attack": 4, "jump": (0, 1, 1),
-                 "aggressiveness": {"Balanced": 0.5, "Aggressive": 0.62, "Defensive": 0.4}},
-    "zoner": {"distance": "Mid", "move": 4, "attack": 5, "jump": (2, 1, 1),
-              "aggressiveness": {"Balanced": 0.5, "Aggressive": 0.6, "Defensive": 0.4}},
+    "grappler": {"distance": "VeryClose", "move": 5, "attack": 5, "jump": (0, 1, 1),
+                 "aggressiveness": {"Balanced": 0.8, "Aggressive": 0.85, "Defensive": 0.7}},
+    "zoner": {"distance": "VeryClose", "move": 5, "attack": 5, "jump": (1, 1, 1),
+              "aggressiveness": {"Balanced": 0.8, "Aggressive": 0.85, "Defensive": 0.7}},
 }
 
 FIGHTERS = {"tovin": "all-rounder", "nix": "rush-down", "hollis": "grappler", "sefa": "zoner"}
@@ -156,33 +203,36 @@ FIGHTERS = {"tovin": "all-rounder", "nix": "rush-down", "hollis": "grappler", "s
 
 def style_rules(style, behaviour):
     if style == "zoner":
-        far = [[cond("Distance", playerDistance="Far")], [cond("Distance", playerDistance="Mid")]]
-        close = [[cond("Distance", playerDistance="VeryClose")]]
-        rules = [rule("LanternFromAfar", far, [attack("TheBestOption", attackType="Projectile")]),
-                 rule("KeepThemOut", close, [react("MoveBack", "Desirable" if behaviour != "Aggressive" else "NotBad"),
-                                             react("JumpBack", "NotBad")]),
+        # The lantern keeps an adversary busy on the way in; up close her fists and feet do the work.
+        far = [[cond("Distance", playerDistance="Far")], [cond("Distance", playerDistance="VeryFar")]]
+        close = [[cond("Distance", playerDistance="VeryClose")], [cond("Distance", playerDistance="Close")]]
+        # From afar only the lantern is worth throwing: its shot does its harm itself, so the throw's own blow
+        # does none. Every other aspect of an attack is left at the default there, so nothing else is thrown.
+        rules = [rule("LanternFromAfar", far, [attack("TheBestOption", attackType="Projectile"),
+                                               attack("Desirable", startupSpeed="Normal"),
+                                               attack("Desirable", recoverySpeed="Normal"),
+                                               attack("Desirable", hitConfirmType="Hit"),
+                                               attack("Desirable", damage="VeryWeak")]),
                  rule("NoLanternUpClose", close, [attack("TheWorstOption", attackType="Projectile")])]
     elif style == "rush-down":
-        rules = [rule("StayOnThem", [[cond("Distance", playerDistance="Mid")], [cond("Distance", playerDistance="Far")]],
-                      [react("MoveForward", "TheBestOption"), react("JumpForward", "NotBad")]),
-                 rule("QuickChains", [[cond("Distance", playerDistance="VeryClose")]],
-                      [attack("VeryDesirable", startupSpeed="Fast"), attack("Desirable", hitType="Low")])]
+        rules = [rule("LowChains", [[cond("Distance", playerDistance="VeryClose")]],
+                      [attack("Desirable", hitType="Low"), react("JumpForward", "NotBad")])]
     elif style == "grappler":
-        rules = [rule("Hold", [[cond("Distance", playerDistance="VeryClose"), cond("Idle", "Opponent")]],
+        rules = [rule("Hold", [[cond("Distance", playerDistance="VeryClose"), cond("Idle", "Opponent"),
+                                cond("Attacking", "Opponent", negate=True)]],
                       [attack("TheBestOption", hitConfirmType="Throw")]),
-                 rule("Heavy", [[cond("Distance", playerDistance="VeryClose")], [cond("Distance", playerDistance="Close")]],
+                 rule("Heavy", [[opponent_attacking("RecoveryFrames"), cond("Distance", playerDistance="VeryClose")]],
                       [attack("VeryDesirable", damage="Strong"), attack("Desirable", damage="Medium")])]
     else:
         rules = [rule("Footsies", [[cond("Distance", playerDistance="Close")]],
                       [attack("VeryDesirable", startupSpeed="Fast"), attack("Desirable", hitType="KnockBack")]),
                  rule("Charge", [[cond("Distance", playerDistance="Mid"), cond("Idle", "Opponent")]],
                       [attack("NotBad", hitType="KnockBack"), react("MoveForward", "Desirable")])]
-    if behaviour == "Defensive":
-        rules.append(rule("Patience", [[cond("Attacking", "Opponent", negate=True)]],
-                          [react("Idle", "Desirable"), react("StandBlock", "NotBad")]))
     if behaviour == "Aggressive":
-        rules.append(rule("Pressure", [[cond("Attacking", "Opponent", negate=True)]],
-                          [attack("VeryDesirable"), react("MoveForward", "Desirable")]))
+        rules.append(rule("Pressure", [[cond("Attacking", "Opponent", negate=True),
+                                        cond("Distance", playerDistance=d)] for d in ("VeryClose", "Close")],
+                          [attack("VeryDesirable", startupSpeed="Fast"),
+                           attack("VeryDesirable", startupSpeed="VeryFast")]))
     return rules
 
 
@@ -192,27 +242,31 @@ def instruction_set(fighter, style, behaviour):
     generator = {
         "preferableCombatDistance": s["distance"], "autoMove": True, "restOnLocation": False,
         "moveFrequency": s["move"], "autoJump": True, "jumpStraightFrequency": straight,
-        "jumpBackFrequency": back, "jumpForwardFrequency": forward, "autoBlock": True, "obeyHitType": True,
-        "standBlockAccuracy": 6 if behaviour != "Aggressive" else 5,
-        "crouchBlockAccuracy": 6 if behaviour != "Aggressive" else 5,
+        "jumpBackFrequency": back, "jumpForwardFrequency": forward, "autoBlock": False,
         "autoAttack": True, "obeyPreferableDistances": True,
         "attackFrequency": s["attack"] + (1 if behaviour == "Aggressive" else 0),
     }
+    # The zoner's pole stance strikes from the pole's tip and loses toe to toe, and its two changes look like a jab to
+    # every filter but damage: weighed by the worst aspect, a move that does no harm never weighs above 0, so she
+    # keeps to her lantern, fists and feet. An average would still let the change be drawn now and then.
     options = {
         "timeBetweenDecisions": 0.1, "timeBetweenActions": 0.05,
         "aggressiveness": s["aggressiveness"][behaviour], "ruleCompliance": 0.8, "comboEfficiency": 0.9,
-        "movementDuration": 0.15, "attackDesirabilityCalculation": "Average",
+        "movementDuration": 0.05, "attackDesirabilityCalculation": "Min" if style == "zoner" else "Average",
         "defaultDesirability": "TheWorstOption", "playRandomMoves": False,
         "reactionParameters": {"attackWhenEnemyIsBlocking": True, "enableAttackSpeedFilter": True,
-                               "enableHitTypeFilter": False},
+                               "enableHitTypeFilter": False,
+                               # Under "Min" a move that spends no gauge would count 0 for it.
+                               "enableGaugeFilter": style != "zoner"},
     }
     return {
         "guid": f"ai-{fighter}-{behaviour.lower()}",
         "instructionsName": f"{fighter.capitalize()}: {behaviour}",
         "advancedOptions": options,
         "rulesGenerator": generator,
-        "aiRules": shared_rules(style) + style_rules(style, behaviour) + behaviour_changes(style),
-        "aiDefinitions": {"distance": DISTANCES["zoner" if style == "zoner" else "default"]},
+        "aiRules": shared_rules(style, "TheBestOption" if behaviour != "Aggressive" else "VeryDesirable") + style_rules(style, behaviour) + behaviour_changes(style, behaviour),
+        "aiDefinitions": {"distance": DISTANCES["zoner" if style == "zoner" else "default"], **(
+            {"damage": DAMAGES[style]} if style in DAMAGES else {})},
     }
 
 

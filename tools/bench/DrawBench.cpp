@@ -1,5 +1,6 @@
-// Drawing: one frame of a fight at 1280x720 on the heaviest stage, drawn to the end (read back), on whatever GL the
-// machine has; headless that is the software renderer. Run with SDL_VIDEODRIVER=offscreen where there is no display.
+// Drawing: one frame of a fight at 1280x720 on the heaviest stage as its template sets it up (model, key light, fog,
+// which parts cast and receive shadows), drawn to the end (read back), on whatever GL the machine has; headless that
+// is the software renderer. Run with SDL_VIDEODRIVER=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Scene/SceneComponents.h"
+#include "Platform/Scene/Template.h"
 
 namespace {
 
@@ -26,15 +29,16 @@ std::filesystem::path AssetRoot()
     return std::filesystem::path(VELLMOR_SOURCE_DIR) / "assets";
 }
 
-// The stage with the most triangles of those shipped.
-std::shared_ptr<Model> HeaviestStage(AssetDatabase& database)
+// The template of the stage with the most triangles of those shipped; empty when there is none.
+std::string HeaviestStage(AssetDatabase& database)
 {
-    std::shared_ptr<Model> heaviest;
+    std::string heaviest;
     size_t most = 0;
     for (const auto& entry : std::filesystem::directory_iterator(AssetRoot() / "stages")) {
         const std::string name = entry.path().filename().string();
         const std::string file = "stages/" + name + "/" + name + ".glb";
-        if (!database.Exists(file))
+        const std::string stage = "stages/" + name + "/" + name + ".json";
+        if (!database.Exists(file) || !database.Exists(stage))
             continue;
         auto model = database.Load<Model>(file);
         size_t triangles = 0;
@@ -43,7 +47,7 @@ std::shared_ptr<Model> HeaviestStage(AssetDatabase& database)
                 triangles += primitive.indices.size() / 3;
         if (triangles > most) {
             most = triangles;
-            heaviest = model;
+            heaviest = stage;
         }
     }
     return heaviest;
@@ -70,25 +74,25 @@ void DrawFrames(benchmark::State& state, Without without)
     Engine::Reset();
     Devices::Window window(Devices::Window::Options{1280, 720, "bench", true});
     Devices::GlRenderer renderer(window);
-    AssetDatabase database;
+    AssetDatabase& database = AssetDatabase::Main();
     database.SetRoot(AssetRoot());
-    RegisterModelLoaders(database);
-    const std::shared_ptr<Model> stage = HeaviestStage(database);
-    if (!stage) {
+    RegisterSceneComponents();
+    RegisterRenderComponents();
+    RegisterAnimationComponents();
+    const std::string stage = HeaviestStage(database);
+    if (stage.empty()) {
         state.SkipWithError("no stage in the assets");
         return;
     }
-    InstantiateModel(stage);
+    SceneObject& set = Instantiate(*database.Load<Template>(stage));
+    if (Light* key = set.GetComponentInChildren<Light>())
+        key->shadows = without != Without::Shadows;
     PlaceFighter(database, "fighters/tovin/tovin.glb", -2.5f, 90);
     PlaceFighter(database, "fighters/hollis/hollis.glb", 2.5f, -90);
     SceneObject& camera = SceneObject::Create("Main Camera");
     camera.transform().localPosition = {0, 4, -13};
     camera.transform().SetLocalEulerAngles({8, 0, 0});
     camera.AddComponent<Camera>().fieldOfView = 40;
-    SceneObject& sun = SceneObject::Create("Sun");
-    sun.transform().SetLocalEulerAngles({50, -35, 0});
-    sun.AddComponent<Light>().shadows = without != Without::Shadows;
-    SceneObject::Create("Lighting").AddComponent<RenderSettings>();
     renderer.antialias = without != Without::Smoothing;
     renderer.WarmUp();
 
@@ -104,6 +108,7 @@ void DrawFrames(benchmark::State& state, Without without)
     state.counters["shadowTriangles"] = static_cast<double>(stats.shadowTriangles);
     state.counters["outlineTriangles"] = static_cast<double>(stats.outlineTriangles);
     Engine::Reset();
+    database.Clear();
 }
 void DrawFight(benchmark::State& state)
 {

@@ -23,6 +23,7 @@
 #include "Platform/Storage/StoredSettings.h"
 #include "Platform/Ui/Canvas.h"
 #include "Scripts/GameLayer.h"
+#include "Scripts/SceneTypes.h"
 #ifdef VELLMOR_BENCH_DEVICES
 #include "Devices/Audio/OpenAlOutput.h"
 #include "Devices/Gfx/Images.h"
@@ -53,15 +54,7 @@ public:
         static const bool registered = [] {
             Platform::AssetDatabase& assets = Platform::AssetDatabase::Main();
             assets.SetRoot(std::filesystem::path(VELLMOR_SOURCE_DIR) / "assets");
-            Platform::RegisterSceneComponents();
-            Platform::RegisterRenderComponents();
-            Platform::RegisterAudioComponents();
-            Platform::RegisterFeedbackComponents();
-            Platform::Ui::RegisterComponents();
-            Platform::RegisterAnimationComponents();
-            Platform::RegisterEffectComponents();
-            Ovak3D::RegisterCoreTypes();
-            GameLayer::RegisterComponents();
+            GameLayer::RegisterSceneTypes();
 #ifdef VELLMOR_BENCH_DEVICES
             Devices::RegisterTextureLoaders(assets);
             Devices::RegisterAudioLoader(assets);

@@ -1,5 +1,6 @@
 // Speed of the state capture that rollback and the replay tool run every frame: capturing and restoring the
-// whole fight in mid-fight, with a move playing and a projectile alive.
+// whole fight in mid-fight, with a move playing and a projectile alive, and a rollback of ten frames (the restore,
+// then ten frames each captured and simulated, as the rollback driver re-simulates them).
 #include <benchmark/benchmark.h>
 
 #include "../../tests/Core/Network/RollbackDuel.h"
@@ -40,7 +41,22 @@ void RestoreState(benchmark::State& state)
         FluxStateTracker::LoadGameState(stored);
 }
 
+void Rollback10(benchmark::State& state)
+{
+    MidFight mid;
+    const int64_t from = Ovak::currentFrame;
+    const FluxStates stored = FluxStateTracker::SaveGameState(from);
+    for (auto _ : state) {
+        FluxStateTracker::LoadGameState(stored);
+        for (int64_t f = from; f < from + 10; ++f) {
+            benchmark::DoNotOptimize(FluxStateTracker::SaveGameState(f));
+            mid.fight.Play(f);
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(CaptureState)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RestoreState)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Rollback10)->Unit(benchmark::kMicrosecond);

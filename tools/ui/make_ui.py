@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
 import screens  # noqa: E402
+import online  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 UI = os.path.join(ROOT, "assets", "ui")
@@ -32,6 +33,8 @@ def main():
     for name, tree in kit.kit_templates().items():
         write(f"kit/{name}.json", tree, "Made by tools/ui/make_ui.py: a piece of the interface kit (see ../README.md).")
     for name, tree in screens.screen_templates().items():
+        write(f"{name}.json", tree, "Made by tools/ui/make_ui.py from the interface kit.")
+    for name, tree in online.online_templates().items():
         write(f"{name}.json", tree, "Made by tools/ui/make_ui.py from the interface kit.")
 
 

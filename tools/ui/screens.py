@@ -50,8 +50,17 @@ def square(name, glyph, transform, on_click):
     return button(K + "ButtonSquare.json", name, glyph, transform, on_click)
 
 
+# The top banner's band: the main menu shows the top banner, and it stays until a battle starts (560 x 64 units).
+TOP_BANNER = 64
+
+
 def heading(name, value, transform, size=52, alignment="MiddleLeft", color=INK):
     return label(name, value, size, color, alignment, DISPLAY, transform)
+
+
+def hidden(n):
+    n["active"] = False
+    return n
 
 
 def panel(name, transform, children=(), active=True):
@@ -77,15 +86,16 @@ def screen_root(name, components, children, backdrop=True, scrim=False):
 
 
 def toast(name, title, note, color=INK):
-    """A small result panel (hidden until shown)."""
-    return panel(name, at(0, -150, 460, 120, (0.5, 1)), [
+    """A small result panel (hidden until shown); it hides itself again 2 s after it shows, since it lies over the
+    status line."""
+    return copy(K + "Panel.json", name, at(0, -150, 460, 120, (0.5, 1)), [{"type": "Disableafterdelay"}], children=[
         heading("Title", title, at(0, -18, 420, 48, (0.5, 1)), 40, "MiddleCenter", color),
         label("Note", note, 20, MUTED, "MiddleCenter", BODY, at(0, 20, 420, 30, (0.5, 0))),
     ], active=False)
 
 
-def back_button(screen, component, operation, name="Back"):
-    return secondary(name, "Back", at(32, 32, 200, 64, (0, 0)), call(screen, component, operation))
+def back_button(screen, component, operation, name="Back", argument=None):
+    return secondary(name, "Back", at(32, 32, 200, 64, (0, 0)), call(screen, component, operation, argument))
 
 
 # ---- main menu ----------------------------------------------------------------------------------------------------
@@ -108,21 +118,28 @@ def main_menu():
         secondary("Credits", "Credits", cell(1, 2), call(s, c, "GoToCreditsScreen")),
         danger("Exit", "Exit", cell(2, 2), call(s, c, "OnExitBtn")),
     ])
-    versus = primary("Versus", "Against the computer", at(0, 80, 420, 64), call(s, c, "OnVersusMode"),
+    versus = primary("Versus", "Against the computer", at(0, 40, 420, 64), call(s, c, "OnVersusMode"),
                      caption_size=30)
     versus["children"] = [
         # The second child of the versus button is its lock overlay.
-        node("Lock", fill(), [image([0.02, 0.02, 0.035, 0.78], 14)], [
-            label("Reason", "Own a second fighter to open versus", 18, GOLD, "MiddleCenter", BODY_BOLD, fill((20, 0))),
+        # Opaque, so the caption below does not show through: it names the mode, then what opens it.
+        node("Lock", fill(), [image([0.094, 0.102, 0.149, 1], 14)], [
+            label("Mode", "Against the computer", 22, MUTED, "MiddleCenter", DISPLAY,
+                  rect((0, 0.5), (1, 1), (0, 0), (-20, 0))),
+            label("Reason", "Own a second fighter to open versus", 17, GOLD, "MiddleCenter", BODY_BOLD,
+                  rect((0, 0), (1, 0.5), (0, 0), (-20, 0))),
         ]),
     ]
+    # Opened only by a network add-on; without one it shows the kit's disabled look, its caption dimmed too.
+    network = secondary("Network", "Network", at(0, -200, 420, 64), call(s, c, "GoToNetworkOptionsScreen"),
+                        interactable=False)
+    network["overrides"][0]["components"][0]["color"] = MUTED
     modes = node("Mode Panel", fill(), [], [
         versus,
-        secondary("Two Players", "Two players", at(0, 0, 420, 64), call(s, c, "SelectPlayerVersusPlayer")),
-        secondary("Cpu Versus Cpu", "Computer against computer", at(0, -80, 420, 64),
+        secondary("Two Players", "Two players", at(0, -40, 420, 64), call(s, c, "SelectPlayerVersusPlayer")),
+        secondary("Cpu Versus Cpu", "Computer against computer", at(0, -120, 420, 64),
                   call(s, c, "SelectCpuVersusCpu"), caption_size=30),
-        secondary("Network", "Network", at(0, -160, 420, 64), call(s, c, "GoToNetworkOptionsScreen"),
-                  interactable=False),
+        network,
         back_button(s, c, "ONBackButton"),
     ], active=False)
     exit_panel = node("Exit Panel", fill(), [], [
@@ -143,7 +160,7 @@ def main_menu():
         {"type": "EndGameAndLoadScene"},
     ], [
         node("Shade", fill(), [image([0.047, 0.051, 0.078, 0.55], raycastTarget=False)]),
-        logo(-20, "Steel, smoke and the last round"),
+        logo(-TOP_BANNER - 16, "Steel, smoke and the last round"),
         copy(K + "CoinBadge.json", "Coins", at(-32, -32, 200, 52, (1, 1))),
         main, modes, exit_panel,
     ], backdrop=False)
@@ -208,13 +225,14 @@ def character_selection(name="Character Selection"):
          "rawImageL": s + "/Player 1", "rawImageR": s + "/Player 2", "highlightFirstOption": False,
          "characterSelectionPopUp": s + "/Purchase"},
     ], [
-        heading("Heading", "Choose your fighter", at(0, -24, 700, 64, (0.5, 1)), 58, "MiddleCenter"),
-        label("Status", "Select Your Character", 24, GOLD, "MiddleCenter", BODY_BOLD, at(0, -92, 700, 34, (0.5, 1))),
-        node("Player 1", at(48, -150, 360, 60, (0, 1)), [], [
+        heading("Heading", "Choose your fighter", at(0, -TOP_BANNER - 12, 700, 64, (0.5, 1)), 58, "MiddleCenter"),
+        label("Status", "Select Your Character", 24, GOLD, "MiddleCenter", BODY_BOLD,
+              at(0, -TOP_BANNER - 76, 440, 34, (0.5, 1))),
+        node("Player 1", at(48, -150, 360, 66, (0, 1)), [], [
             label("Side", "Player 1", 20, EMBER, "UpperLeft", BODY_BOLD, rect((0, 1), (1, 1), (0, 0), (0, 24), (0.5, 1))),
             label("Name", "", 40, INK, "LowerLeft", DISPLAY, rect((0, 0), (1, 0), (0, 0), (0, 40), (0.5, 0))),
         ]),
-        node("Player 2", at(-48, -150, 360, 60, (1, 1)), [], [
+        node("Player 2", at(-48, -150, 360, 66, (1, 1)), [], [
             label("Side", "Player 2", 20, STEEL, "UpperRight", BODY_BOLD,
                   rect((0, 1), (1, 1), (0, 0), (0, 24), (0.5, 1))),
             label("Name", "", 40, INK, "LowerRight", DISPLAY, rect((0, 0), (1, 0), (0, 0), (0, 40), (0.5, 0))),
@@ -255,8 +273,8 @@ def stage_selection():
     return screen_root(s, [
         {"type": c, "nameStage": s + "/Stage Name", "highlightFirstOption": False},
     ], [
-        heading("Heading", "Choose the stage", at(0, -24, 700, 64, (0.5, 1)), 58, "MiddleCenter"),
-        label("Stage Name", "", 28, GOLD, "MiddleCenter", BODY_BOLD, at(0, -92, 600, 36, (0.5, 1))),
+        heading("Heading", "Choose the stage", at(0, -TOP_BANNER - 12, 700, 64, (0.5, 1)), 58, "MiddleCenter"),
+        label("Stage Name", "", 28, GOLD, "MiddleCenter", BODY_BOLD, at(0, -TOP_BANNER - 80, 600, 36, (0.5, 1))),
         picker,
         back_button(s, c, "TryDeselectStage"),
     ])
@@ -275,7 +293,7 @@ def loading():
         label("Player 2", "", 72, STEEL, "MiddleLeft", DISPLAY, at(90, 40, 520, 90, (0.5, 0.5), (0, 0.5)),
               resizeTextForBestFit=True, resizeTextMinSize=30, resizeTextMaxSize=72),
         label("Stage", "", 30, MUTED, "MiddleCenter", BODY_BOLD, at(0, -60, 700, 40)),
-        label("Loading", "Loading the fight", 22, MUTED, "MiddleCenter", BODY, at(0, 48, 500, 30, (0.5, 0))),
+        label("Loading", "Loading the fight", 22, MUTED, "MiddleCenter", BODY, at(0, 84, 500, 30, (0.5, 0))),
     ])
 
 
@@ -284,11 +302,11 @@ def versus_mode():
     s = "Versus Mode"
     c = "DefaultVersusModeScreen"
     return screen_root(s, [{"type": c}], [
-        heading("Heading", "Versus", at(0, -40, 600, 70, (0.5, 1)), 64, "MiddleCenter"),
+        heading("Heading", "Versus", at(0, -TOP_BANNER - 16, 600, 70, (0.5, 1)), 64, "MiddleCenter"),
         primary("Player Versus Cpu", "Against the computer", at(0, 80, 420, 64),
                 call(s, c, "SelectPlayerVersusCpu"), caption_size=30),
         secondary("Player Versus Player", "Two players", at(0, 0, 420, 64), call(s, c, "SelectPlayerVersusPlayer")),
-        secondary("Cpu Versus Cpu", "Computer against computer", at(0, -80, 420, 64),
+        secondary("Cpu Versus Cpu", "Computer against computer", at(0, -120, 420, 64),
                   call(s, c, "SelectCpuVersusCpu"), caption_size=30),
         back_button(s, c, "GoToMainMenu"),
     ])
@@ -297,13 +315,18 @@ def versus_mode():
 def versus_after_battle():
     s = "Versus Result"
     c = "DefaultVersusModeAfterBattleScreen"
+    # A win pays: the reward panel belongs to the victory, and lies over the buttons until it is used.
     return screen_root(s, [{"type": c, "winpng": s + "/Victory", "losepng": s + "/Defeat"}], [
-        heading("Victory", "Victory", at(0, 150, 800, 140), 150, "MiddleCenter", GOLD),
-        heading("Defeat", "Defeat", at(0, 150, 800, 140), 150, "MiddleCenter", DANGER),
+        # One of the two is shown when the result is known.
+        hidden(heading("Defeat", "Defeat", at(0, 150, 800, 140), 150, "MiddleCenter", DANGER)),
         primary("Rematch", "Rematch", at(0, 10, 360, 64), call(s, c, "RepeatBattle")),
         secondary("Fighters", "Choose fighters", at(-190, -74, 360, 64), call(s, c, "GoToCharacterSelectionScreen")),
         secondary("Stages", "Choose stage", at(190, -74, 360, 64), call(s, c, "GoToStageSelectionScreen")),
         secondary("Main Menu", "Main menu", at(0, -158, 360, 64), call(s, c, "GoToMainMenu")),
+        hidden(node("Victory", fill(), children=[
+            heading("Heading", "Victory", at(0, 150, 800, 140), 150, "MiddleCenter", GOLD),
+            copy("ui/RewardPanel.json", "Reward Panel"),
+        ])),
     ], backdrop=False, scrim=True)
 
 
@@ -316,8 +339,8 @@ def congratulations():
         node("Winner", at(-130, 30, 200, 200), [image(RAISED, 18), outline(GOLD, 3)]),
         node("Loser", at(150, 10, 140, 140), [image(RAISED, 14), outline()]),
         label("Note", "The story is yours.", 24, MUTED, "MiddleCenter", BODY, at(0, -120, 600, 34)),
-        primary("Continue", "Continue", at(-180, 48, 320, 64, (0.5, 0)), call(s, c, "Continuebtn")),
-        secondary("Home", "Main menu", at(180, 48, 320, 64, (0.5, 0)), call(s, c, "HomeBtn")),
+        primary("Continue", "Continue", at(-180, 96, 320, 64, (0.5, 0)), call(s, c, "Continuebtn")),
+        secondary("Home", "Main menu", at(180, 96, 320, 64, (0.5, 0)), call(s, c, "HomeBtn")),
     ])
 
 
@@ -352,9 +375,9 @@ def challenge_list():
                                at(-465 + col * 310, 70 - row * 90, 290, 70), call(s, c, "SelectChallenge", i + 1),
                                caption_size=26))
     return screen_root(s, [{"type": c}], [
-        heading("Heading", "Challenges", at(0, -40, 700, 70, (0.5, 1)), 64, "MiddleCenter"),
+        heading("Heading", "Challenges", at(0, -TOP_BANNER - 16, 700, 70, (0.5, 1)), 64, "MiddleCenter"),
         label("Note", "Each challenge teaches one skill. Finish its steps before the clock runs out.", 22, MUTED,
-              "MiddleCenter", BODY, at(0, -112, 1100, 32, (0.5, 1))),
+              "MiddleCenter", BODY, at(0, -TOP_BANNER - 90, 1100, 32, (0.5, 1))),
         *cells,
         back_button(s, c, "GoToMainMenu"),
     ])
@@ -379,12 +402,13 @@ def credits():
              ("Music and sound", "Composed and recorded for Vellmor"), ("Type", "Bebas Neue and Lato, under the OFL")]
     rows = []
     for i, (role, who) in enumerate(lines):
-        rows.append(label("Role %d" % i, role, 22, MUTED, "MiddleCenter", BODY_BOLD, at(0, 130 - i * 80, 700, 30)))
-        rows.append(label("Who %d" % i, who, 34, INK, "MiddleCenter", DISPLAY, at(0, 98 - i * 80, 700, 40)))
+        rows.append(label("Role %d" % i, role, 22, MUTED, "MiddleCenter", BODY_BOLD, at(0, 138 - i * 84, 700, 30)))
+        rows.append(label("Who %d" % i, who, 34, INK, "MiddleCenter", DISPLAY, at(0, 102 - i * 84, 700, 40)))
     return screen_root(s, [{"type": c}], [
-        heading("Heading", "Credits", at(0, -40, 600, 70, (0.5, 1)), 64, "MiddleCenter"),
+        heading("Heading", "Credits", at(0, -TOP_BANNER - 16, 600, 70, (0.5, 1)), 64, "MiddleCenter"),
         *rows,
-        secondary("Back", "Main menu", at(0, 40, 320, 64, (0.5, 0)), call(s, c, "GoToMainMenuScreen")),
+        # clear of the bottom banner, still shown when the credits follow the story's last fight
+        secondary("Back", "Main menu", at(0, 96, 320, 64, (0.5, 0)), call(s, c, "GoToMainMenuScreen")),
     ])
 
 
@@ -425,63 +449,84 @@ def options():
          "leftButton": p + "Easier", "rightButton": p + "Harder", "buttonDelay": 0.2,
          "privacyPolicyLink": "https://vellmor.example/privacy"},
     ], [
-        heading("Heading", "Options", at(0, -30, 600, 70, (0.5, 1)), 64, "MiddleCenter"),
+        heading("Heading", "Options", at(0, -TOP_BANNER - 8, 600, 64, (0.5, 1)), 60, "MiddleCenter"),
         card,
         back_button(s, c, "GoToMainMenuScreen"),
     ])
 
 
 # ---- pause --------------------------------------------------------------------------------------------------------
+# The controls page: what each row does and the roles behind it. The keys and pad buttons are filled in from the
+# bindings when the page shows (BoundControlsText); the texts written here are the default bindings.
 CONTROLS = [
-    ("Move", "A / D", "Left / Right arrows"),
-    ("Jump, crouch", "W / S", "Up / Down arrows"),
-    ("Light, medium, heavy punch", "J  K  L", "Keypad 1  2  3"),
-    ("Light, medium, heavy kick", "U  I  O", "Keypad 4  5  6"),
-    ("Pause", "Return", "Keypad Enter"),
-    ("Block", "Hold back", "Hold back"),
+    ("Move", ["Forward"], "A / D", "Left / Right", "D-pad / stick"),
+    ("Jump, crouch", ["Up"], "W / S", "Up / Down", "D-pad / stick"),
+    ("Light, heavy punch", ["Button1", "Button2"], "J  K", "Num 1  Num 2", "A  B"),
+    ("Light, heavy kick", ["Button3", "Button4"], "L  U", "Num 3  Num 4", "X  Y"),
+    ("Throw, special", ["Button5", "Button6"], "I  O", "Num 5  Num 6", "LB  RB"),
+    ("Pause", ["Start"], "Return", "Num Enter", "Start"),
+    ("Block", None, "Hold back", "Hold back", "Hold back"),
 ]
 
 
 def pause():
     s = "Pause"
     c = "DefaultPauseScreen"
-    menu = node("Menu", fill(), [{"type": "OvakScreen", "highlightFirstOption": True}], [
+    # With sub-screens the pause menu is driven by taps; nothing is highlighted, so the key that opened it (Return
+    # is both start and confirm) can't press a button in the same frame.
+    menu = node("Menu", fill(), [{"type": "OvakScreen", "highlightFirstOption": False}], [
         heading("Heading", "Paused", at(0, 190, 600, 90), 96, "MiddleCenter"),
+        # A card behind the buttons: the fight's own alerts, which may be up as the game pauses, stay out of sight.
+        panel("Card", at(0, -53, 424, 364)),
         primary("Resume", "Resume", at(0, 70, 360, 64), call(s, c, "ResumeGame")),
         secondary("Controls", "Controls", at(0, -12, 360, 64), call(s, c, "GoToScreen", 1)),
         secondary("Moves", "Move list", at(0, -94, 360, 64), call(s, c, "GoToScreen", 2)),
         danger("Quit", "Main menu", at(0, -176, 360, 64), call(s, c, "ShowBackToMenuConfirmationDialog")),
     ])
     rows = []
-    for i, (what, p1, p2) in enumerate(CONTROLS):
-        y = 130 - i * 52
-        rows += [label("What %d" % i, what, 22, INK, "MiddleLeft", BODY_BOLD, at(-420, y, 360, 40, (0.5, 0.5), (0, 0.5))),
-                 label("P1 %d" % i, p1, 28, EMBER, "MiddleCenter", DISPLAY, at(80, y, 240, 40)),
-                 label("P2 %d" % i, p2, 28, STEEL, "MiddleCenter", DISPLAY, at(320, y, 240, 40))]
+    for i, (what, roles, p1, p2, pad) in enumerate(CONTROLS):
+        y = 90 - i * 42
+        def bound(name, value, color, x, player, on_pad=False):
+            made = label(name, value, 26, color, "MiddleCenter", DISPLAY, at(x, y, 190, 40),
+                         resizeTextForBestFit=True, resizeTextMinSize=16, resizeTextMaxSize=26)
+            if roles:
+                made["components"].append({"type": "BoundControlsText", "player": player, "roles": roles, "pad": on_pad})
+            return made
+        rows += [label("What %d" % i, what, 22, INK, "MiddleLeft", BODY_BOLD, at(-440, y, 300, 40, (0.5, 0.5), (0, 0.5))),
+                 bound("P1 %d" % i, p1, EMBER, -40, 1),
+                 bound("P2 %d" % i, p2, STEEL, 170, 2),
+                 bound("Pad %d" % i, pad, INK, 380, 1, True)]
     controls = node("Controls Screen", fill(), [{"type": "OvakScreen", "highlightFirstOption": False}], [
         panel("Card", at(0, 10, 980, 470), [
             heading("Heading", "Controls", at(0, -20, 600, 60, (0.5, 1)), 52, "MiddleCenter"),
-            label("P1 Head", "Player 1", 20, EMBER, "MiddleCenter", BODY_BOLD, at(80, 180, 240, 30)),
-            label("P2 Head", "Player 2", 20, STEEL, "MiddleCenter", BODY_BOLD, at(320, 180, 240, 30)),
+            label("P1 Head", "Player 1", 20, EMBER, "MiddleCenter", BODY_BOLD, at(-40, 128, 190, 30)),
+            label("P2 Head", "Player 2", 20, STEEL, "MiddleCenter", BODY_BOLD, at(170, 128, 190, 30)),
+            label("Pad Head", "Pad", 20, INK, "MiddleCenter", BODY_BOLD, at(380, 128, 190, 30)),
             *rows,
             label("Touch", "On a touch screen: the stick on the left, the attack buttons on the right.", 19,
                   MUTED, "MiddleCenter", BODY, at(0, 24, 900, 28, (0.5, 0))),
         ]),
-        secondary("Back", "Back", at(0, 40, 260, 64, (0.5, 0)), call(s, c, "GoToScreen", 0)),
+        back_button(s, c, "GoToScreen", argument=0),
     ], active=False)
+    # A fighter has two dozen moves: the lists take the height of the design area and shrink their type to fit.
+    # A move is one line, never broken: its inputs stay beside its name.
+    def move_list(name, x_from, x_to):
+        return label(name, "", 19, INK, "UpperLeft", BODY, rect((x_from, 0), (x_to, 1), (0, 0), (-24, 0)),
+                     resizeTextForBestFit=True, resizeTextMinSize=10, resizeTextMaxSize=19,
+                     horizontalOverflow="Overflow")
+
     moves = node("Moves Screen", fill(), [{"type": "OvakScreen", "highlightFirstOption": False}], [
-        panel("Card", at(0, 10, 1100, 470), [
-            heading("Heading", "Move list", at(0, -20, 600, 60, (0.5, 1)), 52, "MiddleCenter"),
-            node("List", rect((0, 0), (1, 1), (0, -16), (-48, -120)), [
+        panel("Card", at(0, 48, 1100, 584), [
+            heading("Heading", "Move list", at(0, -16, 600, 56, (0.5, 1)), 48, "MiddleCenter"),
+            node("List", rect((0, 0), (1, 1), (0, -28), (-48, -104)), [
                 {"type": "MoveListText", "player1": s + "/Moves Screen/Card/List/Player 1",
                  "player2": s + "/Moves Screen/Card/List/Player 2"}], [
-                label("Player 1", "", 19, INK, "UpperLeft", BODY, rect((0, 0), (0.5, 1), (0, 0), (-20, 0), (0, 0.5))),
-                label("Player 2", "", 19, INK, "UpperLeft", BODY, rect((0.5, 0), (1, 1), (0, 0), (-20, 0), (1, 0.5))),
+                move_list("Player 1", 0, 0.5), move_list("Player 2", 0.5, 1),
             ]),
         ]),
-        secondary("Back", "Back", at(0, 40, 260, 64, (0.5, 0)), call(s, c, "GoToScreen", 0)),
+        back_button(s, c, "GoToScreen", argument=0),
     ], active=False)
-    dialog = node("Leave Dialog", fill(), [{"type": "OvakScreen", "highlightFirstOption": True}], [
+    dialog = node("Leave Dialog", fill(), [{"type": "OvakScreen", "highlightFirstOption": False}], [
         panel("Dialog", at(0, -10, 620, 300), [
             heading("Question", "Leave the fight?", at(0, -28, 560, 60, (0.5, 1)), 52, "MiddleCenter"),
             label("Note", "This fight will not count.", 20, MUTED, "MiddleCenter", BODY, at(0, -92, 560, 30, (0.5, 1))),
@@ -494,6 +539,444 @@ def pause():
         {"type": c, "screens": [s + "/Menu", s + "/Controls Screen", s + "/Moves Screen"],
          "backToMenuConfirmationDialog": s + "/Leave Dialog", "hasFadeIn": False, "hasFadeOut": False},
     ], [menu, controls, moves, dialog], backdrop=False, scrim=True)
+
+
+# ---- intro and story ----------------------------------------------------------------------------------------------
+def intro():
+    """The intro movie. The screen lifts itself to the top of the scene to play, so it brings its own canvas."""
+    s = "Intro"
+    return node(s, fill(), [
+        {"type": "Canvas", "sortingOrder": 20},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+         "screenMatchMode": "Expand"},
+        {"type": "VideoIntroScreen", "videoClip": "video/intro.ogv", "highlightFirstOption": False,
+         "hasFadeIn": False},
+    ], [
+        node("Night", fill(), [image(NIGHT)]),
+        # The hint lies on the movie's corner, whatever the screen's shape.
+        node("Movie", at(0, 0, 1280, 720), [{"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": False}], [
+            label("Skip", "Tap to skip", 20, MUTED, "MiddleRight", BODY_BOLD, at(-32, 32, 300, 30, (1, 0))),
+        ]),
+    ])
+
+
+def story_page(name, kicker, title, lines, portrait=None, accent=EMBER, delay=12.0, caption_text="Continue",
+               reward=False):
+    """A still story page: who speaks (a portrait and a name), what is said, and a button that leads on. A key or
+    the button ends it early; after `delay` seconds it leads on by itself."""
+    s = name
+    c = "StoryModeTextureScreen"
+    text_x = -100 if portrait else -420
+    text_w = 620 if portrait else 840
+    kids = []
+    if portrait:
+        kids.append(node("Portrait Frame", at(-350, 20, 400, 500), [image(RAISED, 18), outline(accent, 3)], [
+            # the fighter's own portrait picture (a texture, shared with the fighter's data)
+            node("Portrait", fill((12, 12)), [{"type": "RawImage", "texture": portrait, "raycastTarget": False}]),
+        ]))
+    kids += [
+        label("Kicker", kicker, 24, accent, "MiddleLeft", BODY_BOLD, at(text_x, 200, text_w, 34, (0.5, 0.5), (0, 0.5))),
+        label("Title", title, 72, INK, "MiddleLeft", DISPLAY, at(text_x, 140, text_w, 84, (0.5, 0.5), (0, 0.5)),
+              resizeTextForBestFit=True, resizeTextMinSize=36, resizeTextMaxSize=72),
+        node("Rule", at(text_x, 92, 120, 5, (0.5, 0.5), (0, 0.5)), [image(accent, 2, raycastTarget=False)]),
+        label("Lines", "\n\n".join(lines), 26, INK, "UpperLeft", BODY, at(text_x, 70, text_w, 300, (0.5, 0.5), (0, 1)),
+              lineSpacing=1.15, resizeTextForBestFit=True, resizeTextMinSize=18, resizeTextMaxSize=26),
+        primary("Continue", caption_text, at(-32, 32, 320, 64, (1, 0)), call(s, c, "GoToNextScreen")),
+    ]
+    if reward:
+        # the pay of a won battle lies over the page; its badge then sits in the free bottom-left corner
+        kids.append(copy("ui/RewardPanel.json", "Reward Panel",
+                         overrides=[{"path": "Paid", "rectTransform": at(32, 32, 420, 72, (0, 0))}]))
+    screen = {"type": c, "delayBeforeGoingToNextScreen": delay}
+    if reward:
+        # the page waits for the player, who first takes the pay: neither a key nor the clock leaves it
+        screen.update(skippable=False, delayBeforeGoingToNextScreen=86400.0)
+    return screen_root(s, [screen], kids)
+
+
+# The story that every fighter plays: who speaks before and after each battle, in the order of the story's groups
+# (assets/config.json names these pages by file).
+STORY = "Vellmor's lanterns"
+FIGHTER = {
+    1: ("Hollis Grane", "fighters/hollis/hollis_portrait.png", STEEL),
+    2: ("Nix Arbel", "fighters/nix/nix_portrait.png", STEEL),
+    3: ("Sefa Lune", "fighters/sefa/sefa_portrait.png", STEEL),
+    0: ("Tovin Marsh", "fighters/tovin/tovin_portrait.png", STEEL),
+}
+CONVERSATIONS = {
+    # (group, opponent index): (before, after)
+    ("Quay", 1): (["The barges don't move tonight. Nobody's do. Turn round and go home while the water's calm."],
+                  ["Fine. Take the quay road. The gangs at the top of it won't be as polite."]),
+    ("Quay", 2): (["You're on my roofs now. Catch me first, then we talk about who lit what."],
+                  ["Alright, alright! The lamps went out up on the terraces. Ask Sefa, she keeps them."]),
+    ("Quay", 3): (["Every light on this quay is mine to trim. Yours included."],
+                  ["The oil was stolen, not spilled. Someone up the terraces wants the city dark."]),
+    ("Terrace", 0): (["Dock work's over for the night. Whatever you heard up here, forget it."],
+                     ["The quarry. They carted the lantern oil to the quarry. Go, before the fires catch."]),
+    ("Terrace", 3): (["I lit these terraces for twelve years. I'll not hand them to a stranger."],
+                     ["Then go to the quarry and bring the light back. I'll keep the lamps ready."]),
+    ("Lantern", 2): (["You climbed all the way up here? Cute. The quarry's fires are ours now."],
+                     ["He's at the top of the quarry. The big one. Don't say I didn't warn you."]),
+    ("Lantern", 1): (["I dug this quarry with my hands. I'll bury the city's light in it."],
+                     ["Go on, then. Light your lanterns. The dark was never going to last."]),
+}
+GROUP_TITLE = {"Quay": "The Quay Gangs", "Terrace": "The Terrace Bosses", "Lantern": "The Last Lantern"}
+
+
+def story_screens():
+    pages = {
+        "story/Opening": story_page("Story Opening", STORY, "The night the lanterns went out", [
+            "Vellmor is a harbour city that never sleeps: its quays, its terraces and its quarry burn lanterns "
+            "from dusk to dawn.",
+            "Tonight they went dark, one street at a time. Somebody stole the oil, and every gang in the city says "
+            "it wasn't them.",
+            "Start at the Salt Quay. Fight your way up to the last lantern and bring the light back."], delay=15),
+        "story/Ending": story_page("Story Ending", STORY, "Light on every quay", [
+            "The oil comes down from the quarry by barge, and by midnight the terraces glow again.",
+            "Hollis, Nix and Sefa each claim they helped. Nobody argues: the city is bright, and the night is long.",
+            "Thank you for playing the story."], delay=15, caption_text="Credits"),
+    }
+    for (group, index), (before, after) in CONVERSATIONS.items():
+        who, portrait, accent = FIGHTER[index]
+        base = "story/%s_%s" % (group, who.split()[0])
+        pages[base + "_Before"] = story_page("Before The Fight", GROUP_TITLE[group], who, before, portrait, accent,
+                                             caption_text="Fight")
+        pages[base + "_After"] = story_page("After The Fight", GROUP_TITLE[group], who, after, portrait, accent,
+                                            reward=True)
+    return pages
+
+
+# ---- touch controls -----------------------------------------------------------------------------------------------
+def touch_kit():
+    """The on-screen battle controls of player 1: a stick, six attack buttons, pause, and the finisher button that
+    waits for its moment. They sit above the bottom banner, clear of the overlay's bars at the top, on a canvas of
+    their own above the battle overlay. Keys and pads work beside them at all times."""
+    s = "Touch Kit"
+
+    # Translucent discs with a rim, so the fight shows through them; a rim is a disc behind a smaller one.
+    def disc(name, transform, rim, fill_color, components=(), children=()):
+        return node(name, transform, [image(rim, transform["sizeDelta"][0] / 2, raycastTarget=False), *components], [
+            node("Face", fill((6, 6)), [image(fill_color, (transform["sizeDelta"][0] - 6) / 2, raycastTarget=False)]),
+            *children])
+
+    def attack(name, caption_text, axis, x, y, size=104, rim=[0.976, 0.498, 0.157, 0.85], face=[0.07, 0.07, 0.1, 0.55]):
+        return disc(name, at(x, y, size, size, (1, 0)), rim, face,
+                    [{"type": "TouchKitButton", "buttonName": axis}, {"type": "TouchButton"}],
+                    [label("Caption", caption_text, 28 if size >= 100 else 22, INK, "MiddleCenter", DISPLAY)])
+
+    # right of the challenge box (a fixed 20..270 pixels from the left at every size), above the bottom banner
+    stick = disc("Stick", at(460, 210, 240, 240, (0, 0), (0.5, 0.5)), [1, 1, 1, 0.30], [0.07, 0.07, 0.1, 0.40], [
+        {"type": "TouchStick", "horizontalAxis": "P1 Horizontal", "verticalAxis": "P1 Vertical",
+         "knob": s + "/Controls/Stick/Knob"},
+    ], [node("Knob", at(0, 0, 104, 104), [image([0.949, 0.953, 0.976, 0.6], 52, raycastTarget=False)])])
+    buttons = [
+        # a diamond of the four main attacks, with grab and call above it
+        attack("Jab", "Jab", "P1 Button1", -292, 140),
+        attack("Heavy", "Heavy", "P1 Button2", -172, 236),
+        attack("Low", "Low", "P1 Button3", -172, 44),
+        attack("Kick", "Kick", "P1 Button4", -52, 140),
+        attack("Grab", "Grab", "P1 Button5", -292, 300, 80, [0.278, 0.714, 0.780, 0.85]),
+        attack("Call", "Call", "P1 Button6", -52, 300, 80, [0.278, 0.714, 0.780, 0.85]),
+    ]
+    finisher = node("FinisherButton", at(-70, 150, 240, 96, (1, 0)), [
+        image(EMBER, 20, raycastTarget=False), gradient(), shadow(-4, 0.4), outline(GOLD, 3),
+        {"type": "TouchKitButton", "buttonName": "P1 Button4", "shownInBattle": False}, {"type": "TouchButton"},
+    ], [label("Caption", "Finish", 38, DARK_INK, "MiddleCenter", DISPLAY)], active=False)
+    pause = node("Pause", at(0, -128, 64, 64, (0.5, 1)), [
+        image(RAISED, 14, raycastTarget=False), outline(), {"type": "TouchKitButton", "buttonName": "P1 Start"},
+    ], [label("Caption", "II", 30, INK, "MiddleCenter", DISPLAY)])
+    # Pause is no move button (no TouchButton): the finisher switch hides the move buttons only, so pause stays.
+    # The bridge stays on the always-active root, so it hears every battle begin; the kit below it is what shows
+    # and hides.
+    return node(s, fill(), [
+        {"type": "Canvas", "sortingOrder": 10},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+         "screenMatchMode": "Expand"},
+        {"type": "TouchKitBridge"},
+    ], [node("Controls", fill(), [{"type": "TouchKit"}], [stick, *buttons, finisher, pause])])
+
+
+# ---- network ------------------------------------------------------------------------------------------------------
+REGIONS = ["Best", "Australia", "Brazil", "Canada", "China", "India", "Japan", "Netherlands", "Singapore",
+           "South Africa", "South Korea", "Turkey", "USA, Central", "USA, East", "USA, West"]
+
+
+def text_field(name, path, placeholder, transform, limit=24):
+    """A one-line text field on a raised box; `path` is its node path in the file."""
+    return node(name, transform, [
+        image(RAISED, 12), outline(),
+        {"type": "InputField", "colors": tints(), "characterLimit": limit, "textComponent": path + "/Text",
+         "placeholder": path + "/Placeholder"},
+    ], [
+        label("Text", "", 26, INK, "MiddleLeft", BODY_BOLD, fill((-36, -8)), raycastTarget=False),
+        label("Placeholder", placeholder, 24, MUTED, "MiddleLeft", BODY, fill((-36, -8)), raycastTarget=False),
+    ])
+
+
+def region_list(name, path, transform):
+    return node(name, transform, [
+        image(RAISED, 12), outline(),
+        {"type": "Dropdown", "colors": tints(), "captionText": path + "/Caption",
+         "options": [{"text": r} for r in REGIONS], "itemHeight": 40, "itemFontSize": 20},
+    ], [
+        label("Caption", REGIONS[0], 24, INK, "MiddleLeft", BODY_BOLD, fill((-48, 0)), raycastTarget=False),
+        label("Arrow", "V", 24, EMBER, "MiddleRight", DISPLAY, at(-20, 0, 24, 30, (1, 0.5)), raycastTarget=False),
+    ])
+
+
+def network_title(value, note):
+    return [
+        heading("Heading", value, at(0, -TOP_BANNER - 8, 900, 64, (0.5, 1)), 60, "MiddleCenter"),
+        label("Note", note, 22, MUTED, "MiddleCenter", BODY, at(0, -TOP_BANNER - 76, 1000, 32, (0.5, 1))),
+    ]
+
+
+def network_connection():
+    s = "Network Connection"
+    c = "DefaultNetworkConnectionScreen"
+    p = s + "/Card/"
+    card = panel("Card", at(0, -30, 640, 400), [
+        label("Region Label", "Region", 24, INK, "MiddleLeft", BODY_BOLD, at(-160, 130, 240, 52)),
+        region_list("Region", p + "Region", at(120, 130, 300, 52)),
+        primary("Connect", "Connect", at(0, 50, 420, 64), call(s, c, "ConnectToServer")),
+        secondary("Local Network", "Local network", at(0, -30, 420, 64), call(s, c, "GoToLANScreen")),
+        secondary("Local Wireless", "Local wireless", at(0, -110, 420, 64), call(s, c, "GoToBluetoothScreen")),
+        label("Info", "", 24, GOLD, "MiddleCenter", BODY_BOLD, at(0, 28, 580, 34, (0.5, 0))),
+    ])
+    return screen_root(s, [
+        {"type": c, "buttonConnect": p + "Connect", "buttonLAN": p + "Local Network",
+         "buttonBluetooth": p + "Local Wireless", "connectionInfo": p + "Info", "dropDown": p + "Region"},
+    ], network_title("Play over the network", "Connect to the online service, or find a player nearby.") + [
+        card,
+        back_button(s, c, "GoToMainMenu"),
+    ])
+
+
+def network_options():
+    s = "Network Options"
+    c = "DefaultNetworkOptionsScreen"
+    p = s + "/Card/"
+    card = panel("Card", at(0, -30, 760, 420), [
+        label("Delay", "Input Delay:0", 26, INK, "MiddleLeft", BODY_BOLD, at(-170, 150, 320, 52)),
+        copy(K + "Slider.json", "Delay Slider", at(170, 150, 300, 40), components=[
+            {"type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": True, "value": 0,
+             "onValueChanged": call(s, c, "OnInputDelaySlider")}]),
+        copy(K + "Toggle.json", "Rollback", at(-10, 80, 620, 52), components=[
+            {"type": "Toggle", "onValueChanged": call(s, c, "ToggleNetworkRollback")}],
+            overrides=[text_override("Label", "Roll back late inputs")]),
+        primary("Quick Match", "Quick match", at(-170, -10, 300, 64), call(s, c, "GoToRandomMatchScreen")),
+        secondary("Rooms", "Rooms", at(170, -10, 300, 64), call(s, c, "GoToRoomMatchScreen")),
+        danger("Disconnect", "Disconnect", at(0, -100, 300, 64), call(s, c, "Disconnect")),
+    ])
+    return screen_root(s, [
+        {"type": c, "inputDelayText": p + "Delay", "inputDelaySlider": p + "Delay Slider",
+         "rollbackToggle": p + "Rollback"},
+    ], network_title("Network", "Frames of input delay smooth a slow connection; rollback hides late inputs.") + [
+        card,
+        back_button(s, c, "GoToMainMenu", "Main Menu"),
+    ])
+
+
+def room_match():
+    s = "Room Match"
+    c = "DefaultRoomMatchScreen"
+    return screen_root(s, [{"type": c}], network_title("Rooms", "Host a named match, or join one by its name.") + [
+        primary("Host", "Host a match", at(0, 40, 420, 64), call(s, c, "GoToHostGameScreen")),
+        secondary("Join", "Join a match", at(0, -40, 420, 64), call(s, c, "GoToJoinGameScreen")),
+        back_button(s, c, "GoToNetworkOptions"),
+        secondary("Main Menu", "Main menu", at(-32, 32, 240, 64, (1, 0)), call(s, c, "GoToMainMenu")),
+    ])
+
+
+def host_game(s, c, title):
+    p = s + "/Card/"
+    card = panel("Card", at(0, -30, 640, 320), [
+        label("Name Label", "Match name", 24, INK, "MiddleLeft", BODY_BOLD, at(-180, 90, 220, 52)),
+        text_field("Match Name", p + "Match Name", "Any name", at(110, 90, 340, 56)),
+        primary("Create", "Create match", at(0, 0, 420, 64),
+                call(s, c, "StartHostGame", p + "Match Name:InputField")),
+        label("Status", "", 24, GOLD, "MiddleCenter", BODY_BOLD, at(0, 34, 580, 34, (0.5, 0))),
+    ])
+    return screen_root(s, [
+        {"type": c, "connectionStatus": p + "Status", "createMatchButton": p + "Create"},
+    ], network_title(title, "Name the match and tell the other player its name.") + [
+        card,
+        back_button(s, c, "StartRoomMatchScreen"),
+    ])
+
+
+def join_game(s, c, title):
+    p = s + "/Card/"
+    card = panel("Card", at(0, -30, 640, 320), [
+        label("Name Label", "Match name", 24, INK, "MiddleLeft", BODY_BOLD, at(-180, 90, 220, 52)),
+        text_field("Match Name", p + "Match Name", "The host's match", at(110, 90, 340, 56)),
+        primary("Join", "Join match", at(0, 0, 420, 64), call(s, c, "JoinGame", p + "Match Name:InputField")),
+        label("Status", "", 24, GOLD, "MiddleCenter", BODY_BOLD, at(0, 34, 580, 34, (0.5, 0))),
+    ])
+    return screen_root(s, [{"type": c, "connectionStatus": p + "Status"}],
+                       network_title(title, "Type the name of the match the host created.") + [
+        card,
+        back_button(s, c, "GoToRoomMatchScreen"),
+        secondary("Main Menu", "Main menu", at(-32, 32, 240, 64, (1, 0)), call(s, c, "GoToMainMenu")),
+    ])
+
+
+def random_match():
+    s = "Random Match"
+    c = "DefaultRandomMatchScreen"
+    return screen_root(s, [{"type": c}], network_title("Finding an opponent", "The fight starts as soon as someone joins.") + [
+        label("Waiting", "Searching...", 40, GOLD, "MiddleCenter", DISPLAY, at(0, 20, 600, 60)),
+        back_button(s, c, "GoToNetworkOptionsScreen"),
+        secondary("Main Menu", "Main menu", at(-32, 32, 240, 64, (1, 0)), call(s, c, "GoToMainMenuScreen")),
+    ])
+
+
+def bluetooth_game():
+    s = "Local Wireless"
+    c = "DefaultBluetoothGameScreen"
+    return screen_root(s, [{"type": c}], network_title("Local wireless", "Play a player next to you without a network.") + [
+        primary("Host", "Host a match", at(0, 40, 420, 64), call(s, c, "HostGame")),
+        secondary("Join", "Join a match", at(0, -40, 420, 64), call(s, c, "JoinGame")),
+        back_button(s, c, "GoToNetworkOptions"),
+    ])
+
+
+def connection_lost():
+    s = "Connection Lost"
+    c = "DefaultConnectionLostScreen"
+    return screen_root(s, [{"type": c}], [
+        heading("Heading", "Connection lost", at(0, 130, 900, 120), 110, "MiddleCenter", DANGER),
+        label("Note", "The other player is gone, or the two fights fell out of step.", 24, MUTED, "MiddleCenter",
+              BODY, at(0, 40, 900, 34)),
+        primary("Network", "Network", at(0, -50, 360, 64), call(s, c, "GoToNetworkOptionsScreen")),
+        secondary("Main Menu", "Main menu", at(0, -134, 360, 64), call(s, c, "GoToMainMenu")),
+    ])
+
+
+def online_after_battle():
+    s = "Online Result"
+    c = "DefaultOnlineModeAfterBattleScreen"
+    return screen_root(s, [
+        {"type": c, "RepeatBattleButton": s + "/Rematch", "CharacterSelectionButton": s + "/Fighters",
+         "highlightColor": [0.3, 0.85, 0.45, 1]},
+    ], [
+        heading("Heading", "Match over", at(0, 160, 800, 120), 120, "MiddleCenter", GOLD),
+        label("Note", "A rematch or new fighters start when both players agree.", 22, MUTED, "MiddleCenter", BODY,
+              at(0, 84, 900, 32)),
+        primary("Rematch", "Rematch", at(-190, 10, 360, 64), call(s, c, "RepeatBattle")),
+        secondary("Fighters", "Choose fighters", at(190, 10, 360, 64), call(s, c, "GoToCharacterSelectionScreen")),
+        secondary("New Opponent", "New opponent", at(-190, -74, 360, 64), call(s, c, "GoToSearchMatchScreen")),
+        secondary("Main Menu", "Main menu", at(190, -74, 360, 64), call(s, c, "GoToMainMenu")),
+    ], backdrop=False, scrim=True)
+
+
+# ---- the battle overlay -------------------------------------------------------------------------------------------
+# The top band holds both sides, mirrored about the clock: life bar, gauge, portrait beside the clock, name and round
+# marks under the bar. Everything sits in the top 100 units and clear of the challenge box (left, from 100 down) and
+# its skip button (right, 50 to 80 down), which the immediate-mode pass draws over the overlay.
+HUD = "ui/hud/"
+
+
+def hud_side(player, color):
+    """One player's widgets; x grows outwards from the clock (player 1 to the left)."""
+    side = -1 if player == 1 else 1
+    align_in = "MiddleRight" if player == 1 else "MiddleLeft"
+
+    def box(x_inner, x_outer, top, height):
+        """A box between two distances from the centre line, `top` units down from the top edge."""
+        lo, hi = sorted((side * x_inner, side * x_outer))
+        return rect((0.5, 1), (0.5, 1), ((lo + hi) / 2, -top - height / 2), (hi - lo, height))
+
+    name = "Player %d" % player
+    bar = node("Life Frame", box(148, 608, 20, 26), [image(RAISED, 6), outline()], [
+        node("Life", fill((6, 6)), [image(color, raycastTarget=False, imageType="Filled", fillMethod="Horizontal",
+                                          fillOrigin=0 if player == 1 else 1), gradient(1.25, 0.8)]),
+    ])
+    gauge = node("Gauge Frame", box(148, 448, 52, 10), [image(RAISED, 4)], [
+        node("Gauge", fill((2, 2)), [image(GOLD, raycastTarget=False, imageType="Filled", fillMethod="Horizontal",
+                                           fillOrigin=0 if player == 1 else 1)]),
+    ])
+    portrait = node("Portrait Frame", box(56, 136, 12, 80), [image(RAISED, 14), outline(color, 2.5)], [
+        node("Portrait", fill((8, 8)), [{"type": "Image", "preserveAspect": True, "raycastTarget": False}]),
+    ])
+    marks = []
+    for i in range(3):
+        inner = 148 + i * 32
+        marks.append(node("Round %d" % (i + 1), box(inner, inner + 24, 68, 24),
+                          [{"type": "Image", "sprite": HUD + "round_open.png", "raycastTarget": False}]))
+    # The name stands beside its round marks, inward, clear of the skip button at the right edge.
+    label_name = label("Name", "", 30, INK, align_in, DISPLAY, box(256, 520, 64, 32),
+                       resizeTextForBestFit=True, resizeTextMinSize=18, resizeTextMaxSize=30,
+                       outlineWidth=2, outlineColor=[0, 0, 0, 1])
+    return node(name, fill(), [], [bar, gauge, portrait, *marks, label_name])
+
+
+def announcer():
+    v = "sound/voice/"
+    return {"round1": v + "round_one.ogg", "round2": v + "round_two.ogg", "round3": v + "round_three.ogg",
+            "finalRound": v + "final_round.ogg", "fight": v + "fight.ogg", "player1Wins": v + "you_win.ogg",
+            "player2Wins": v + "you_lose.ogg", "perfect": v + "perfect.ogg", "timeOver": v + "time_over.ogg",
+            "ko": v + "knockout.ogg"}
+
+
+def battle_overlay():
+    s = "Battle GUI"
+    c = "DefaultBattleGUI"
+    clock = node("Clock", at(0, -12, 96, 80, (0.5, 1)), [image(PANEL, 16), outline()], [
+        label("Time", "99", 62, INK, "MiddleCenter", DISPLAY, fill((0, 4))),
+    ])
+    info = label("Info", "", 18, MUTED, "MiddleCenter", BODY_BOLD, at(0, -96, 200, 22, (0.5, 1)))
+
+    def alert(player, color):
+        # each ends well short of the touch kit's pause button in the middle (64 wide), and clear of the challenge
+        # box on the left
+        x = -210 if player == 1 else 210
+        return label("Player %d Alert" % player, "", 40, color, "MiddleRight" if player == 1 else "MiddleLeft",
+                     DISPLAY, at(x, 0, 280, 56), resizeTextForBestFit=True, resizeTextMinSize=20,
+                     resizeTextMaxSize=40, outlineWidth=2.5, outlineColor=[0, 0, 0, 1])
+
+    # Player alerts slide in from their side to just beside the centre line, under the top band.
+    alerts = node("Alerts", fill(), [], [
+        node("Player Alerts", rect((0.5, 1), (0.5, 1), (0, -148), (720, 56)), [], [
+            alert(1, EMBER), alert(2, STEEL),
+        ]),
+        # clear of the touch kit's stick and buttons
+        label("Main Alert", "", 120, INK, "MiddleCenter", DISPLAY, at(0, 40, 520, 130),
+              resizeTextForBestFit=True, resizeTextMinSize=40, resizeTextMaxSize=120,
+              outlineWidth=4, outlineColor=[0.02, 0.02, 0.03, 1]),
+    ])
+    edge = [0.878, 0.247, 0.247, 0.38]
+    red = node("Low Life", fill(), [], [
+        node("Top", rect((0, 1), (1, 1), (0, 0), (0, 14), (0.5, 1)), [image(edge, raycastTarget=False)]),
+        node("Bottom", rect((0, 0), (1, 0), (0, 0), (0, 14), (0.5, 0)), [image(edge, raycastTarget=False)]),
+        node("Left", rect((0, 0), (0, 1), (0, 0), (14, -28), (0, 0.5)), [image(edge, raycastTarget=False)]),
+        node("Right", rect((1, 0), (1, 1), (0, 0), (14, -28), (1, 0.5)), [image(edge, raycastTarget=False)]),
+    ], active=False)
+
+    def gui(player):
+        p = s + "/Player %d/" % player
+        return {"name": p + "Name", "portrait": p + "Portrait Frame/Portrait", "lifeBar": p + "Life Frame/Life",
+                "gauges": [{"gauge": p + "Gauge Frame/Gauge", "gaugeId": "Gauge1"}],
+                "wonRoundsImages": [p + "Round %d" % (i + 1) for i in range(3)],
+                "alert": {"text": s + "/Alerts/Player Alerts/Player %d Alert" % player,
+                          "initialPosition": [-520 if player == 1 else 520, 0, 0],
+                          "finalPosition": [-220 if player == 1 else 220, 0, 0], "movementSpeed": 15}}
+
+    # No fade-out: the after-battle screen then replaces the overlay at once, in the step that tells it the winner.
+    return node(s, fill(), [
+        {"type": c, "highlightFirstOption": False, "hasFadeOut": False,
+         "wonRounds": {"NotFinishedRounds": HUD + "round_open.png", "WonRounds": HUD + "round_won.png",
+                       "LostRounds": HUD + "round_lost.png", "VisibleImages": "WonRounds"},
+         "player1GUI": gui(1), "player2GUI": gui(2),
+         "mainAlert": {"text": s + "/Alerts/Main Alert", "movementSpeed": 15},
+         "info": s + "/Info", "timer": s + "/Clock/Time", "redpanel": s + "/Low Life",
+         "announcer": announcer()},
+    ], [red, hud_side(1, EMBER), hud_side(2, STEEL), clock, info, alerts])
+
+
+def challenge_overlay():
+    # Drawn by the immediate-mode pass; the object only carries the challenge runner.
+    return {"name": "Challenge Overlay", "components": [{"type": "DefaultChallengeModeGUI"}]}
 
 
 def screen_templates():
@@ -513,4 +996,20 @@ def screen_templates():
         "Credits": credits(),
         "Options": options(),
         "Pause": pause(),
+        "Intro": intro(),
+        "TouchKit": touch_kit(),
+        **story_screens(),
+        "NetworkConnection": network_connection(),
+        "NetworkOptions": network_options(),
+        "RoomMatch": room_match(),
+        "HostGame": host_game("Host Game", "DefaultHostGameScreen", "Host a match"),
+        "JoinGame": join_game("Join Game", "DefaultJoinGameScreen", "Join a match"),
+        "WirelessHostGame": host_game("Wireless Host", "DefaultBluetoothHostGameScreen", "Host nearby"),
+        "WirelessJoinGame": join_game("Wireless Join", "DefaultBluetoothJoinGameScreen", "Join nearby"),
+        "RandomMatch": random_match(),
+        "WirelessGame": bluetooth_game(),
+        "ConnectionLost": connection_lost(),
+        "OnlineResult": online_after_battle(),
+        "BattleOverlay": battle_overlay(),
+        "ChallengeOverlay": challenge_overlay(),
     }

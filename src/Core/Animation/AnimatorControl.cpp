@@ -12,6 +12,8 @@ namespace Ovak3D {
 
 using FPLibrary::FPMath;
 using Fix64 = FPLibrary::Fix64;
+using AnimationPlayers::NetworkGame;
+using AnimationPlayers::SafeDivide;
 
 namespace {
 
@@ -25,17 +27,6 @@ std::shared_ptr<Platform::AnimationClip> CopyOf(const std::shared_ptr<Platform::
     auto copy = std::make_shared<Platform::AnimationClip>(*clip);
     copy->wrapMode = ToPlatform(mode);
     return copy;
-}
-
-// x / y, or x when y is 0 (a record added at speed 0 or with length 0 keeps its counters finite).
-Fix64 SafeDivide(Fix64 x, Fix64 y)
-{
-    return y == Fix64(0) ? x : x / y;
-}
-
-bool NetworkGame()
-{
-    return Ovak::IsConnected() || (Ovak::config && Ovak::config->debugOptions.emulateNetwork);
 }
 
 } // namespace
@@ -145,19 +136,6 @@ void AnimatorControl::AddClip(const Clip& clip, const std::string& newName, Fix6
     animations.push_back(std::move(data));
 }
 
-void AnimatorControl::AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode)
-{
-    if (clip)
-        AddClip(clip, newName, speed, wrapMode, Fix64(clip->length));
-}
-
-void AnimatorControl::AddClip(const Clip& clip, const std::string& newName)
-{
-    if (clip)
-        AddClip(clip, newName, Fix64(1), static_cast<WrapMode>(static_cast<int32_t>(clip->wrapMode)),
-                Fix64(clip->length));
-}
-
 void AnimatorControl::RemoveClip(const std::string& clipName)
 {
     const std::string name = clipName; // may be the name inside a record being removed
@@ -176,29 +154,6 @@ void AnimatorControl::RemoveClip(const Clip& clip)
 void AnimatorControl::Clear()
 {
     animations.clear();
-}
-
-bool AnimatorControl::HasClip(const std::string& clipName) const
-{
-    return GetAnimationData(clipName) != nullptr;
-}
-
-AnimatorControl::Data AnimatorControl::GetAnimationData(const std::string& clipName) const
-{
-    for (const Data& d : animations)
-        if (d && d->clipName == clipName)
-            return d;
-    return nullptr;
-}
-
-AnimatorControl::Data AnimatorControl::GetAnimationData(const Clip& clip) const
-{
-    if (!clip)
-        return nullptr;
-    for (const Data& d : animations)
-        if (d && d->clip == clip)
-            return d;
-    return nullptr;
 }
 
 void AnimatorControl::CopyAnimationData(const Data& from, const Data& to) const
@@ -482,21 +437,6 @@ void AnimatorControl::SetSpeed(Fix64 speed)
     currentSpeed = speed;
 }
 
-void AnimatorControl::SetSpeed(const Data& animData, Fix64 speed)
-{
-    if (!animData)
-        return;
-    animData->normalizedSpeed = SafeDivide(speed, animData->originalSpeed);
-    animData->speed = speed;
-    if (IsPlaying(animData, 1.0f))
-        SetSpeed(speed);
-}
-
-void AnimatorControl::SetSpeed(const std::string& clipName, Fix64 speed)
-{
-    SetSpeed(GetAnimationData(clipName), speed);
-}
-
 void AnimatorControl::SetSpeed(const Clip& clip, Fix64 speed)
 {
     SetSpeed(GetAnimationData(clip), speed);
@@ -532,33 +472,10 @@ Fix64 AnimatorControl::GetSpeed() const
     return currentSpeed;
 }
 
-Fix64 AnimatorControl::GetSpeed(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->speed : Fix64(0);
-}
-
 Fix64 AnimatorControl::GetSpeed(const Clip& clip) const
 {
     const Data d = GetAnimationData(clip);
     return d ? d->speed : Fix64(0);
-}
-
-Fix64 AnimatorControl::GetOriginalSpeed(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->originalSpeed : Fix64(0);
-}
-
-Fix64 AnimatorControl::GetNormalizedSpeed() const
-{
-    return currentAnimationData ? currentAnimationData->normalizedSpeed : Fix64(0);
-}
-
-Fix64 AnimatorControl::GetNormalizedSpeed(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->normalizedSpeed : Fix64(0);
 }
 
 Fix64 AnimatorControl::GetNormalizedSpeed(const Clip& clip) const
@@ -591,12 +508,6 @@ void AnimatorControl::SetWrapMode(const Clip& clip, WrapMode wrapMode)
     SetWrapMode(GetAnimationData(clip), wrapMode);
 }
 
-void AnimatorControl::OverrideCurrentWrapMode(WrapMode wrapMode)
-{
-    if (currentAnimationData)
-        currentAnimationData->wrapMode = wrapMode;
-}
-
 void AnimatorControl::SetMirror(bool toggle, Fix64 blendingTime, bool forceMirror)
 {
     if (toggle == currentMirror && !forceMirror)
@@ -623,13 +534,7 @@ void AnimatorControl::SetCurrentClipPosition(Fix64 normalizedTime, bool pause)
     if (!currentAnimationData)
         return;
     MecanimAnimationData& current = *currentAnimationData;
-    const Fix64 t = FPMath::Clamp(normalizedTime, 0, 1);
-    const Fix64 fps = Fix64(Ovak::fps());
-    current.secondsPlayed = t * current.length;
-    current.ticksPlayed = current.secondsPlayed * fps;
-    current.framesPlayed = FPMath::Floor(current.ticksPlayed);
-    current.realFramesPlayed = t * current.length * fps;
-    current.normalizedTime = t;
+    const Fix64 t = SeekCounters(current, normalizedTime);
     if (Platform::Animator* view = Animator()) {
         view->Play(current.stateName, 0, t.AsFloat());
         view->Advance(0.0f);
@@ -643,50 +548,6 @@ Fix64 AnimatorControl::GetCurrentClipPosition() const
     if (!currentAnimationData)
         return 0;
     return SafeDivide(currentAnimationData->secondsPlayed, currentAnimationData->length);
-}
-
-Fix64 AnimatorControl::GetCurrentClipTime() const
-{
-    return currentAnimationData ? currentAnimationData->secondsPlayed : Fix64(0);
-}
-
-Fix64 AnimatorControl::GetCurrentClipLength() const
-{
-    return currentAnimationData ? currentAnimationData->length : Fix64(0);
-}
-
-Fix64 AnimatorControl::GetCurrentClipNormalizedTime() const
-{
-    return currentAnimationData ? currentAnimationData->normalizedTime : Fix64(0);
-}
-
-std::string AnimatorControl::GetCurrentClipName() const
-{
-    return currentAnimationData ? currentAnimationData->clipName : std::string();
-}
-
-int32_t AnimatorControl::GetCurrentClipPlayCount() const
-{
-    return currentAnimationData ? currentAnimationData->timesPlayed : 0;
-}
-
-int32_t AnimatorControl::GetTimesPlayed(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->timesPlayed : 0;
-}
-
-Fix64 AnimatorControl::GetLength(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->length : Fix64(0);
-}
-
-int32_t AnimatorControl::GetCurrentClipFrame(bool bakeSpeed) const
-{
-    if (!currentAnimationData)
-        return 0;
-    return bakeSpeed ? currentAnimationData->realFramesPlayed.AsInt() : currentAnimationData->framesPlayed.AsInt();
 }
 
 bool AnimatorControl::IsPlaying(const Data& animData, float weight) const

@@ -14,6 +14,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "Core/Animation/ClipRecords.h"
 #include "Core/Animation/MecanimAnimationData.h"
 #include "Core/Definitions/Character/CharacterEnums.h"
 #include "Core/FPLibrary/Fix64.h"
@@ -29,10 +30,16 @@ class AnimatorOverrideController;
 
 namespace Ovak3D {
 
-class AnimatorControl : public Platform::Component
+class AnimatorControl : public Platform::Component, public ClipRecords<AnimatorControl, MecanimAnimationData>
 {
     VELLMOR_COMPONENT(AnimatorControl)
+    using Records = ClipRecords<AnimatorControl, MecanimAnimationData>;
+
 public:
+    using Records::AddClip;
+    using Records::GetNormalizedSpeed;
+    using Records::GetSpeed;
+    using Records::SetSpeed;
     using Fix64 = FPLibrary::Fix64;
     using Data = std::shared_ptr<MecanimAnimationData>;
     using Clip = std::shared_ptr<Platform::AnimationClip>;
@@ -72,16 +79,11 @@ public:
     // ---- clips -------------------------------------------------------------------------------------------------
     // Adds a record for a copy of `clip` (wrap mode set on the copy) named `newName`, at `speed` (its sign is the
     // play direction), lasting `length` seconds at speed 1. A name already present is logged and added again
-    // (look-ups find the first). The short forms take the clip's own length, speed 1 and the default wrap mode.
+    // (look-ups find the first).
     void AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode, Fix64 length);
-    void AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode);
-    void AddClip(const Clip& clip, const std::string& newName);
     void RemoveClip(const std::string& name);
     void RemoveClip(const Clip& clip);
     void Clear();
-    bool HasClip(const std::string& clipName) const;
-    Data GetAnimationData(const std::string& clipName) const;
-    Data GetAnimationData(const Clip& clip) const;
     void CopyAnimationData(const Data& from, const Data& to) const;
     void SetDefaultClip(const Clip& clip, const std::string& name, Fix64 speed, WrapMode wrapMode, bool mirror);
 
@@ -110,26 +112,18 @@ public:
 
     // ---- speed, wrap mode, mirror ------------------------------------------------------------------------------
     void SetSpeed(Fix64 speed);
-    void SetSpeed(const Data& animData, Fix64 speed);
-    void SetSpeed(const std::string& clipName, Fix64 speed);
     void SetSpeed(const Clip& clip, Fix64 speed);
     void SetNormalizedSpeed(const Data& animData, Fix64 normalizedSpeed);
     void SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed);
     void SetNormalizedSpeed(const Clip& clip, Fix64 normalizedSpeed);
     void RestoreSpeed();
     Fix64 GetSpeed() const; // currentSpeed
-    Fix64 GetSpeed(const std::string& clipName) const;
     Fix64 GetSpeed(const Clip& clip) const;
-    Fix64 GetOriginalSpeed(const std::string& clipName) const;
-    Fix64 GetNormalizedSpeed() const; // of the current record
-    Fix64 GetNormalizedSpeed(const std::string& clipName) const;
     Fix64 GetNormalizedSpeed(const Clip& clip) const;
     void SetWrapMode(WrapMode wrapMode);
     void SetWrapMode(const Data& animationData, WrapMode wrapMode);
     void SetWrapMode(const std::string& clipName, WrapMode wrapMode);
     void SetWrapMode(const Clip& clip, WrapMode wrapMode);
-    // The current record's wrap mode only; the clip's own, which the step tests, is unchanged.
-    void OverrideCurrentWrapMode(WrapMode wrapMode);
     // Replays the current clip at its position, mirrored or not; nothing when already so unless forced.
     // `blendingTime` 0 means defaultTransitionDuration.
     void SetMirror(bool toggle, Fix64 blendingTime, bool forceMirror);
@@ -140,16 +134,6 @@ public:
     // ---- position and counters ---------------------------------------------------------------------------------
     void SetCurrentClipPosition(Fix64 normalizedTime, bool pause = false);
     Fix64 GetCurrentClipPosition() const; // secondsPlayed / length; 0 without a current clip
-    Fix64 GetCurrentClipTime() const;
-    Fix64 GetCurrentClipLength() const;
-    Fix64 GetCurrentClipNormalizedTime() const;
-    std::string GetCurrentClipName() const;
-    Data GetCurrentAnimationData() const { return currentAnimationData; }
-    int32_t GetCurrentClipPlayCount() const;
-    int32_t GetTimesPlayed(const std::string& clipName) const;
-    Fix64 GetLength(const std::string& clipName) const;
-    // realFramesPlayed with bakeSpeed, else framesPlayed.
-    int32_t GetCurrentClipFrame(bool bakeSpeed) const;
     // The current record: unless a Once clip has ended. Another record: the animator plays its clip on layer 0
     // with at least that weight.
     bool IsPlaying(const Data& animData, float weight = 1.0f) const;

@@ -12,20 +12,8 @@ namespace Ovak3D {
 
 using FPLibrary::FPMath;
 using Fix64 = FPLibrary::Fix64;
-
-namespace {
-
-Fix64 SafeDivide(Fix64 x, Fix64 y)
-{
-    return y == Fix64(0) ? x : x / y;
-}
-
-bool NetworkGame()
-{
-    return Ovak::IsConnected() || (Ovak::config && Ovak::config->debugOptions.emulateNetwork);
-}
-
-} // namespace
+using AnimationPlayers::NetworkGame;
+using AnimationPlayers::SafeDivide;
 
 void LegacyAnimationData::Describe(Reflect::Fields<LegacyAnimationData>& f)
 {
@@ -113,18 +101,6 @@ void LegacyControl::AddClip(const Clip& clip, const std::string& newName, Fix64 
     animations.push_back(std::move(data));
 }
 
-void LegacyControl::AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode)
-{
-    if (clip)
-        AddClip(clip, newName, speed, wrapMode, Fix64(clip->length));
-}
-
-void LegacyControl::AddClip(const Clip& clip, const std::string& newName)
-{
-    if (clip)
-        AddClip(clip, newName, 1, static_cast<WrapMode>(static_cast<int32_t>(clip->wrapMode)), Fix64(clip->length));
-}
-
 void LegacyControl::RemoveClip(const std::string& clipName)
 {
     const std::string name = clipName; // may be the name inside a record being removed
@@ -147,29 +123,6 @@ void LegacyControl::Clear()
 {
     while (!animations.empty())
         RemoveClip(animations.front()->clipName);
-}
-
-bool LegacyControl::HasClip(const std::string& clipName) const
-{
-    return GetAnimationData(clipName) != nullptr;
-}
-
-LegacyControl::Data LegacyControl::GetAnimationData(const std::string& clipName) const
-{
-    for (const Data& d : animations)
-        if (d && d->clipName == clipName)
-            return d;
-    return nullptr;
-}
-
-LegacyControl::Data LegacyControl::GetAnimationData(const Clip& clip) const
-{
-    if (!clip)
-        return nullptr;
-    for (const Data& d : animations)
-        if (d && d->clip == clip)
-            return d;
-    return nullptr;
 }
 
 // ---- playing -----------------------------------------------------------------------------------------------------
@@ -259,21 +212,6 @@ void LegacyControl::SetSpeed(Fix64 speed)
             state->speed = speed.AsFloat();
 }
 
-void LegacyControl::SetSpeed(const Data& animData, Fix64 speed)
-{
-    if (!animData)
-        return;
-    animData->normalizedSpeed = SafeDivide(speed, animData->originalSpeed);
-    animData->speed = speed;
-    if (IsPlaying(animData, 1.0f))
-        SetSpeed(speed);
-}
-
-void LegacyControl::SetSpeed(const std::string& clipName, Fix64 speed)
-{
-    SetSpeed(GetAnimationData(clipName), speed);
-}
-
 void LegacyControl::SetNormalizedSpeed(const Data& animData, Fix64 normalizedSpeed)
 {
     if (!animData)
@@ -305,29 +243,6 @@ Fix64 LegacyControl::GetSpeed() const
     return globalSpeed;
 }
 
-Fix64 LegacyControl::GetSpeed(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->speed : Fix64(0);
-}
-
-Fix64 LegacyControl::GetOriginalSpeed(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->originalSpeed : Fix64(0);
-}
-
-Fix64 LegacyControl::GetNormalizedSpeed() const
-{
-    return currentAnimationData ? currentAnimationData->normalizedSpeed : Fix64(0);
-}
-
-Fix64 LegacyControl::GetNormalizedSpeed(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->normalizedSpeed : Fix64(0);
-}
-
 void LegacyControl::SetWrapMode(WrapMode wrapMode)
 {
     SetWrapMode(currentAnimationData, wrapMode);
@@ -350,20 +265,20 @@ void LegacyControl::SetWrapMode(const std::string& clipName, WrapMode wrapMode)
     SetWrapMode(GetAnimationData(clipName), wrapMode);
 }
 
-void LegacyControl::OverrideCurrentWrapMode(WrapMode wrapMode)
-{
-    if (currentAnimationData)
-        currentAnimationData->wrapMode = wrapMode;
-}
-
 // ---- the step and the seek ---------------------------------------------------------------------------------------
 
 void LegacyControl::DoFixedUpdate()
 {
-    if (!animator || !currentAnimationData || !overrideAnimatorUpdate)
+    if (!animator || !overrideAnimatorUpdate)
+        return;
+    const Fix64 dt = Ovak::fixedDeltaTime();
+    // The fight counts clip time, and it asks the player which clips play at which weight: the player's fades
+    // run with the fight's frames, so that a restored frame plays on exactly as it did.
+    animator->steppedByOwner = true;
+    animator->Advance(dt.AsFloat());
+    if (!currentAnimationData)
         return;
     LegacyAnimationData& current = *currentAnimationData;
-    const Fix64 dt = Ovak::fixedDeltaTime();
     const Fix64 fps = Fix64(Ovak::fps());
     current.secondsPlayed += FPMath::Abs(dt * globalSpeed);
     current.ticksPlayed += FPMath::Abs(dt * fps * globalSpeed);
@@ -393,13 +308,7 @@ void LegacyControl::SetCurrentClipPosition(Fix64 normalizedTime, bool pause)
     if (!currentAnimationData)
         return;
     LegacyAnimationData& current = *currentAnimationData;
-    const Fix64 t = FPMath::Clamp(normalizedTime, 0, 1);
-    const Fix64 fps = Fix64(Ovak::fps());
-    current.secondsPlayed = t * current.length;
-    current.ticksPlayed = current.secondsPlayed * fps;
-    current.framesPlayed = FPMath::Floor(current.ticksPlayed);
-    current.realFramesPlayed = t * current.length * fps;
-    current.normalizedTime = t;
+    const Fix64 t = SeekCounters(current, normalizedTime);
     if (Platform::ClipState* state = StateOf(current))
         state->SetNormalizedTime(t.AsFloat());
     if (animator)
@@ -416,51 +325,6 @@ Fix64 LegacyControl::GetCurrentClipPosition() const
         return 0;
     const Platform::ClipState* state = StateOf(*currentAnimationData);
     return state ? Fix64(state->normalizedTime()) : Fix64(0);
-}
-
-Fix64 LegacyControl::GetCurrentClipTime() const
-{
-    return currentAnimationData ? currentAnimationData->secondsPlayed : Fix64(0);
-}
-
-Fix64 LegacyControl::GetCurrentClipLength() const
-{
-    return currentAnimationData ? currentAnimationData->length : Fix64(0);
-}
-
-Fix64 LegacyControl::GetCurrentClipNormalizedTime() const
-{
-    return currentAnimationData ? currentAnimationData->normalizedTime : Fix64(0);
-}
-
-std::string LegacyControl::GetCurrentClipName() const
-{
-    return currentAnimationData ? currentAnimationData->clipName : std::string();
-}
-
-int32_t LegacyControl::GetCurrentClipPlayCount() const
-{
-    return currentAnimationData ? currentAnimationData->timesPlayed : 0;
-}
-
-int32_t LegacyControl::GetTimesPlayed(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->timesPlayed : 0;
-}
-
-Fix64 LegacyControl::GetLength(const std::string& clipName) const
-{
-    const Data d = GetAnimationData(clipName);
-    return d ? d->length : Fix64(0);
-}
-
-int32_t LegacyControl::GetCurrentClipFrame(bool bakeSpeed) const
-{
-    if (!currentAnimationData)
-        return 0;
-    const Fix64 frames = bakeSpeed ? currentAnimationData->realFramesPlayed : currentAnimationData->framesPlayed;
-    return FPMath::Floor(frames).AsInt();
 }
 
 bool LegacyControl::IsPlaying(const Data& animData, float weight) const

@@ -10,6 +10,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "Core/Animation/ClipRecords.h"
 #include "Core/Animation/LegacyAnimationData.h"
 #include "Core/Definitions/Character/CharacterEnums.h"
 #include "Core/FPLibrary/Fix64.h"
@@ -23,10 +24,15 @@ class ClipState;
 
 namespace Ovak3D {
 
-class LegacyControl : public Platform::Component
+class LegacyControl : public Platform::Component, public ClipRecords<LegacyControl, LegacyAnimationData>
 {
     VELLMOR_COMPONENT(LegacyControl)
+    using Records = ClipRecords<LegacyControl, LegacyAnimationData>;
+
 public:
+    using Records::AddClip;
+    using Records::GetSpeed;
+    using Records::SetSpeed;
     using Fix64 = FPLibrary::Fix64;
     using Data = std::shared_ptr<LegacyAnimationData>;
     using Clip = std::shared_ptr<Platform::AnimationClip>;
@@ -53,14 +59,9 @@ public:
     // Adds a copy of `clip` to the legacy player under `newName` at `speed`, lasting `length` seconds at speed 1;
     // a Default wrap mode becomes the legacy player's own. A name already present is logged and added again.
     void AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode, Fix64 length);
-    void AddClip(const Clip& clip, const std::string& newName, Fix64 speed, WrapMode wrapMode);
-    void AddClip(const Clip& clip, const std::string& newName);
     void RemoveClip(const std::string& name);
     void RemoveClip(const Clip& clip);
     void Clear();
-    bool HasClip(const std::string& clipName) const;
-    Data GetAnimationData(const std::string& clipName) const;
-    Data GetAnimationData(const Clip& clip) const;
 
     // ---- playing -----------------------------------------------------------------------------------------------
     // `blendingTime` in seconds (0 cuts; a network game with disableBlending always cuts), `normalizedTime` the
@@ -80,35 +81,19 @@ public:
 
     // ---- speed, wrap mode, mirror ------------------------------------------------------------------------------
     void SetSpeed(Fix64 speed);
-    void SetSpeed(const Data& animData, Fix64 speed);
-    void SetSpeed(const std::string& clipName, Fix64 speed);
     void SetNormalizedSpeed(const Data& animData, Fix64 normalizedSpeed);
     void SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed);
     void RestoreSpeed();
     Fix64 GetSpeed() const; // globalSpeed
-    Fix64 GetSpeed(const std::string& clipName) const;
-    Fix64 GetOriginalSpeed(const std::string& clipName) const;
-    Fix64 GetNormalizedSpeed() const;
-    Fix64 GetNormalizedSpeed(const std::string& clipName) const;
     void SetWrapMode(WrapMode wrapMode);
     void SetWrapMode(const Data& animData, WrapMode wrapMode);
     void SetWrapMode(const std::string& clipName, WrapMode wrapMode);
-    void OverrideCurrentWrapMode(WrapMode wrapMode);
     void SetMirror(bool toggle) { currentMirror = toggle; }
     bool GetMirror() const { return currentMirror; }
 
     // ---- position and counters ---------------------------------------------------------------------------------
     void SetCurrentClipPosition(Fix64 normalizedTime, bool pause = false);
     Fix64 GetCurrentClipPosition() const; // the legacy state's own normalized time
-    Fix64 GetCurrentClipTime() const;
-    Fix64 GetCurrentClipLength() const;
-    Fix64 GetCurrentClipNormalizedTime() const;
-    std::string GetCurrentClipName() const;
-    Data GetCurrentAnimationData() const { return currentAnimationData; }
-    int32_t GetCurrentClipPlayCount() const;
-    int32_t GetTimesPlayed(const std::string& clipName) const;
-    Fix64 GetLength(const std::string& clipName) const;
-    int32_t GetCurrentClipFrame(bool bakeSpeed) const;
     bool IsPlaying(const Data& animData, float weight = 1.0f) const;
     bool IsPlaying(const std::string& clipName, float weight = 1.0f) const;
 

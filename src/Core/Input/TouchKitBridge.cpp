@@ -53,8 +53,27 @@ bool TouchKitBridge::GetButton(const std::string& axisName)
 
 void TouchKitBridge::ShowBattleControls(bool visible, bool)
 {
+    battleControlsShown = visible;
+    ApplyVisibility();
+}
+
+void TouchKitBridge::ApplyVisibility()
+{
     if (Platform::TouchKit* kit = Kit())
-        kit->SetVisible(visible);
+        kit->SetVisible(battleControlsShown && touchSeen);
+}
+
+void TouchKitBridge::Update()
+{
+    if (touchSeen)
+        return;
+    for (const Platform::Touch& touch : Platform::Input::touches()) {
+        if (touch.fingerId != Platform::Input::MouseFingerId) {
+            touchSeen = true;
+            ApplyVisibility();
+            return;
+        }
+    }
 }
 
 void TouchKitBridge::OnEnable()

@@ -2,7 +2,8 @@
 // The bridge of the game's own touch-button kit: the touch source reads axes and buttons through it, the kit's
 // stick and buttons first and the keys and pads of the input map beside them, so either way of playing works at
 // any time. The battle controls show with the battle overlay, and every button comes back at the start of each
-// battle (the finisher button waits for its moment again).
+// battle (the finisher button waits for its moment again). On a device that has not been touched yet (a desktop
+// played with keys, a pad and the mouse) they stay out of the picture until the first finger lands.
 #include <string>
 
 #include "Core/Input/InputTouchControllerBridge.h"
@@ -27,6 +28,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override; // watches for the first finger
     void OnGameBegin(ControlsScript* player1, ControlsScript* player2, StageOptions* stage);
 
     // Makes the bridge known to the hub's add-on probe.
@@ -34,8 +36,14 @@ public:
 
     static void Describe(Reflect::Fields<TouchKitBridge>& f);
 
+    // Whether a finger has touched the screen since the program started (tests set it).
+    static inline bool touchSeen = false;
+
 private:
     Platform::TouchKit* Kit() const;
+    void ApplyVisibility();
+
+    bool battleControlsShown = false; // what the battle asks for, whether or not a finger has been seen
 };
 
 } // namespace Ovak3D

@@ -7,6 +7,7 @@
 // Files by topic: MatchManagerFlow.cpp (rounds, clock, knock-out, finisher, end) and MatchManagerStep.cpp (the
 // frame step, spawned objects, clean-up).
 #include <cstdint>
+#include <vector>
 
 #include "Core/FPLibrary/Fix64.h"
 #include "Core/Input/InputEvents.h"
@@ -20,6 +21,8 @@ class Text;
 namespace Ovak3D {
 
 class ControlsScript;
+struct FluxGameReplay;
+struct FluxStates;
 
 VELLMOR_ENUM(MatchState, int32_t, RoundBegin, Fight, RoundEnd, FinishMove, EndMatch)
 
@@ -40,6 +43,8 @@ public:
     Platform::Ref<ControlsScript> loser; // held at 1 life during the finisher window
 
     // ---- the frame step (MatchManagerStep.cpp) ----------------------------------------------------------------
+    // Takes the interface manager's debug text, which the match step writes in every frame.
+    void Start() override;
     // Characters, spawned objects, clean-up, the round clock and the end-of-round test of frame `currentFrame`;
     // nothing but the debug text while the game is paused.
     void UpdateMatchState(int64_t currentFrame, const InputDictionary& player1PreviousInputs,
@@ -83,6 +88,14 @@ public:
     void StartNewRound(bool resetLife, bool resetPosition, bool resetCam);
     // The hub's time scale back to the configured game speed.
     void ReturnTimeScale();
+
+    // ---- replays (MatchManagerReplay.cpp) ---------------------------------------------------------------------
+    // Restores the replay's first state and puts its two input windows in place of the rollback driver's.
+    // Nothing for a missing replay.
+    virtual void StartReplay(const FluxGameReplay* replay);
+    // Shows state `frame` (an index) of `replayData`: the fight is restored to it and the interface stepped once
+    // with no inputs. An index outside the list shows nothing.
+    virtual void LoadReplayBuffer(const std::vector<FluxStates>& replayData, int32_t frame);
 
     static void Describe(Reflect::Fields<MatchManager>& f);
 

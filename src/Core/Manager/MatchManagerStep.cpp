@@ -9,6 +9,9 @@
 #include "Core/Manager/InstantiatedGameObject.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
+#include "Core/Manager/UIManager.h"
+#include "Core/Network/Connectors/MultiplayerAPI.h"
+#include "Core/Network/Netcode/FluxCapacitor.h"
 #include "Core/Network/Netcode/MrFusion.h"
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Physics/HitBoxesScript.h"
@@ -57,13 +60,23 @@ void SimulateParticles(InstantiatedGameObject& record, int64_t currentFrame)
 
 } // namespace
 
+void MatchManager::Start()
+{
+    if (Ovak::UIManager)
+        debugger = Ovak::UIManager->debugger;
+}
+
 void MatchManager::UpdateMatchState(int64_t currentFrame, const InputDictionary& player1PreviousInputs,
                                     const InputDictionary& player1CurrentInputs,
                                     const InputDictionary& player2PreviousInputs,
                                     const InputDictionary& player2CurrentInputs)
 {
     if (!Ovak::IsPaused()) {
-        const std::vector<ControlsScript*> allScripts = Ovak::GetAllControlsScripts();
+        // The fighters on the stage as the step begins. One that a move calls in during the step (an assist) takes
+        // its first step in the next frame, whether it is made now or comes back from waiting off the stage, so
+        // that a frame simulated again after a rollback, which finds it made, plays as it did the first time.
+        std::vector<ControlsScript*> allScripts = Ovak::GetAllControlsScripts();
+        std::erase_if(allScripts, [](const ControlsScript* cs) { return !cs || !cs->GetActive(); });
         UpdateAnimation(allScripts);
         for (ControlsScript* cs : allScripts) {
             if (cs->playerNum == 1)
@@ -93,6 +106,13 @@ void MatchManager::UpdateMatchState(int64_t currentFrame, const InputDictionary&
     text->text.clear();
     if (debug.currentLocalFrame)
         text->text += "Current Frame:" + std::to_string(Ovak::currentFrame) + "\n";
+    if (!Ovak::IsConnected())
+        return;
+    if (debug.ping)
+        if (const Ovak3D::MultiplayerAPI* backend = Ovak::MultiplayerAPI())
+            text->text += "Ping:" + std::to_string(backend->GetLastPing()) + " ms\n";
+    if (debug.frameDelay && Ovak::FluxCapacitor)
+        text->text += "Frame Delay:" + std::to_string(Ovak::FluxCapacitor->NetworkFrameDelay()) + "\n";
 }
 
 void MatchManager::UpdateCharacter(ControlsScript* cs, int64_t, const InputDictionary& previousInputs,
@@ -154,10 +174,19 @@ void MatchManager::CheckCollision(const std::vector<ControlsScript*>& allScripts
         }
         if (!op)
             continue;
-        PushOpponentsAway(cs, op);
-        if (!cs->isAssist)
-            for (const Platform::Ref<ControlsScript>& assist : op->assists)
-                PushOpponentsAway(cs, assist.Get());
+        const auto pushFrom = [this, cs](ControlsScript* member) {
+            PushOpponentsAway(cs, member);
+            if (member && !cs->isAssist)
+                for (const Platform::Ref<ControlsScript>& assist : member->assists)
+                    PushOpponentsAway(cs, assist.Get());
+        };
+        if (Ovak::config->SelectedMatchType != MatchType::Singles) {
+            if (const std::vector<Platform::Ref<ControlsScript>>* team = Ovak::GetControlsScriptTeam(op->playerNum))
+                for (const Platform::Ref<ControlsScript>& member : *team)
+                    pushFrom(member.Get());
+        } else {
+            pushFrom(op);
+        }
     }
 }
 
@@ -194,20 +223,31 @@ void MatchManager::PushOpponentsAway(ControlsScript* cs, ControlsScript* op)
     const bool moving = cs->myPhysicsScript && cs->myPhysicsScript->IsMoving();
     const FPVector target = moving ? cs->worldTransform.position() - cs->worldTransform.forward()
                                    : op->worldTransform.position() - op->worldTransform.forward();
-    // 2D: moves cs away from op, then, at a stage edge, the corner transform back inside.
-    const auto push2D = [&](Fix64 amount) {
+    // 2D: moves cs away from op, then, at a stage edge, the corner transform back inside. The leftward step is
+    // computed from the negated amount (products round down, so it is not always the rightward step negated).
+    // The steps are along the world's x, the one axis of a 2D fight: a fighter's own axes are turned a quarter
+    // about y by its round-start rotation, so its own x is depth, which the fight drops.
+    const auto push2D = [&](Fix64 leftward, Fix64 rightward) {
         if (cs->worldTransform._position.x < op->worldTransform._position.x)
-            cs->worldTransform.Translate(FPVector(-amount, 0, 0));
+            cs->worldTransform.Translate(FPVector(leftward, 0, 0), FPLibrary::Space::World);
         else if (cs->worldTransform._position.x > stage.leftBoundary)
-            cs->worldTransform.Translate(FPVector(amount, 0, 0));
+            cs->worldTransform.Translate(FPVector(rightward, 0, 0), FPLibrary::Space::World);
         if (op->worldTransform._position.x >= stage.rightBoundary)
-            corner.Translate(FPVector(-amount, 0, 0));
+            corner.Translate(FPVector(leftward, 0, 0), FPLibrary::Space::World);
         else if (op->worldTransform._position.x <= stage.leftBoundary)
-            corner.Translate(FPVector(amount, 0, 0));
+            corner.Translate(FPVector(rightward, 0, 0), FPLibrary::Space::World);
     };
+    // 3D: moves cs towards (or away from) a point in front of one of them, in all three axes. The push must not
+    // take it through the floor (a fighter turned down towards a lower one) or past the stage's edge: the same
+    // limits as the stage limit of its own step.
     const auto push3D = [&](Fix64 amount, Fix64 factor) {
         const Fix64 step = factor * (moving ? amount : -amount);
-        cs->worldTransform._position = FPVector::MoveTowards(cs->worldTransform._position, target, step);
+        FPVector& position = cs->worldTransform._position;
+        position = FPVector::MoveTowards(position, target, step);
+        if (position.y < Fix64(0))
+            position.y = 0;
+        if (FPVector::Distance(position, FPVector{}) > stage.rightBoundary)
+            position = FPVector::ClampMagnitude(position, stage.rightBoundary);
     };
 
     const Fix64 tenth = Fix64::FromRaw(0x19999999);
@@ -215,7 +255,7 @@ void MatchManager::PushOpponentsAway(ControlsScript* cs, ControlsScript* op)
         CollisionManager::TestCollision(cs->myHitBoxesScript->hitBoxes, op->myHitBoxesScript->hitBoxes, false, false);
     if (overlap > Fix64(0)) {
         if (is2D)
-            push2D(tenth * overlap);
+            push2D(tenth * -overlap, tenth * overlap);
         else
             push3D(overlap, tenth);
     }
@@ -229,7 +269,7 @@ void MatchManager::PushOpponentsAway(ControlsScript* cs, ControlsScript* op)
     if (d <= Fix64(0))
         return;
     if (is2D)
-        push2D(d / Fix64(2));
+        push2D(-d / Fix64(2), d / Fix64(2));
     else
         push3D(d, Fix64::FromRaw(Fix64::HALF));
 }
@@ -238,8 +278,10 @@ void MatchManager::MemoryCleaner(const std::vector<ControlsScript*>& allScripts)
 {
     auto& records = Ovak::instantiatedObjects;
     if (int64_t(records.size()) > int64_t(Ovak::config->networkOptions.spawnBuffer)) {
-        Platform::Destroy(records.front()->gameObject);
+        // Retired rather than destroyed: a rollback to a frame before this one finds the object again.
+        std::shared_ptr<InstantiatedGameObject> oldest = records.front();
         records.erase(records.begin());
+        Ovak::RetireSpawnedObject(std::move(oldest));
     }
     for (ControlsScript* cs : allScripts)
         if (cs && !cs->projectiles.empty())

@@ -200,6 +200,10 @@ public:
     static inline std::vector<Ovak3D::DelayedAction> delayedSynchronizedActions;
     // Records of the battle's spawned objects in spawn order; restore updates them in place.
     static inline std::vector<std::shared_ptr<Ovak3D::InstantiatedGameObject>> instantiatedObjects;
+    // Spawned objects taken out of the fight (dropped by the spawn buffer, or spawned after a restored frame),
+    // hidden and kept for a while, oldest first: a restored frame that still holds one, or a re-simulated spawn
+    // of the same id, takes it back, so that the list of spawned objects is again what it was.
+    static inline std::vector<std::shared_ptr<Ovak3D::InstantiatedGameObject>> retiredObjects;
     static inline Ref<Ovak3D::ChallengeMode> challengeMode;
     static inline int32_t intTimer = 0;
     static inline int64_t currentFrame = 0; // number of the next simulated frame
@@ -506,6 +510,9 @@ public:
                                                   const glm::quat& rotation, bool addMrFusion,
                                                   Fix64 destroyTimerSeconds);
     static void DestroyGameObject(Platform::SceneObject* gameObject, std::optional<int64_t> destroyTimer = {});
+    // Hides a spawned object's record and keeps it among the retired ones; the oldest retired objects beyond
+    // twice the spawn buffer are destroyed.
+    static void RetireSpawnedObject(std::shared_ptr<Ovak3D::InstantiatedGameObject> record);
     static void SetPlayerMeterSettings(ControlsScript* player, const Ovak3D::PlayerStateSettings& settings);
     static void SetChallengeVariables(int32_t selection);
     static Ovak3D::ChallengeModeOptions* GetChallenge(int32_t challengeNum);

@@ -10,6 +10,7 @@
 #include "Core/Manager/ChallengeMode.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
+#include "Core/Network/Netcode/FluxCapacitor.h"
 #include "Core/Network/Netcode/ReplayMode.h"
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Physics/MoveSetScript.h"
@@ -342,8 +343,11 @@ void BuildAfterFadeOut()
     Ovak::_StartGame(pendingFadeTime);
 }
 
+// A state saved in an earlier battle names that battle's objects: it is forgotten before this one begins.
 void ReleaseGame()
 {
+    if (Ovak::FluxCapacitor)
+        Ovak::FluxCapacitor->savedState.reset();
     Ovak::PauseGame(false);
     Ovak::FireGameBegins();
     if (Ovak::eventSystem)

@@ -20,6 +20,7 @@ void Ovak::StartNetworkGame(bool isMasterClient, bool startImmediately)
     localPlayerController->SetPlayer(isMasterClient ? 1 : 2);
     remotePlayerController->SetPlayer(isMasterClient ? 2 : 1);
     ConnectionHandler = std::make_shared<Ovak3D::ConnectionHandler>();
+    ConnectionHandler->Start();
     gameMode = Ovak3D::GameMode::NetworkGame;
     SetCPU(1, config->networkOptions.player1AI && isMasterClient);
     SetCPU(2, config->networkOptions.player2AI && !isMasterClient);

@@ -1,5 +1,6 @@
 // The hub's spawning services during a fight: spawned objects with frame-exact creation and destruction, the
 // round's start of the fight, and the challenge and meter set-ups of the two players.
+#include <algorithm>
 #include <filesystem>
 
 #include <glm/gtc/quaternion.hpp>
@@ -98,6 +99,13 @@ Platform::SceneObject* Ovak::SpawnGameObject(const Platform::Template& gameObjec
 {
     const std::string name = id.empty() ? TemplateName(gameObject) + std::to_string(currentFrame) : id;
 
+    // A retired object of this id (a re-simulated spawn) comes back to the end of the list, where it was.
+    const auto retired = std::find_if(retiredObjects.begin(), retiredObjects.end(),
+                                      [&](const auto& record) { return record->id == name && record->gameObject; });
+    if (retired != retiredObjects.end()) {
+        instantiatedObjects.push_back(*retired);
+        retiredObjects.erase(retired);
+    }
     for (const std::shared_ptr<InstantiatedGameObject>& record : instantiatedObjects) {
         if (record->id != name)
             continue;
@@ -133,6 +141,22 @@ Platform::SceneObject* Ovak::SpawnGameObject(const Platform::Template& gameObjec
         std::make_shared<InstantiatedGameObject>(name, Platform::Ref<Platform::SceneObject>(&copy), recorder,
                                                  std::move(particles), currentFrame, DestructionFrame(durationFrames)));
     return &copy;
+}
+
+void Ovak::RetireSpawnedObject(std::shared_ptr<InstantiatedGameObject> record)
+{
+    if (!record)
+        return;
+    record->creationFrame = 0;
+    record->destructionFrame = 0;
+    if (record->gameObject)
+        record->gameObject->SetActive(false);
+    retiredObjects.push_back(std::move(record));
+    const size_t keep = 2 * size_t(std::max(config ? config->networkOptions.spawnBuffer : 0, 1));
+    while (retiredObjects.size() > keep) {
+        Platform::Destroy(retiredObjects.front()->gameObject);
+        retiredObjects.erase(retiredObjects.begin());
+    }
 }
 
 void Ovak::DestroyGameObject(Platform::SceneObject* gameObject, std::optional<int64_t> destroyTimer)

@@ -38,6 +38,7 @@ void RemoveBattle()
     if (!Ovak::GameEngine)
         return;
     Ovak::instantiatedObjects.clear();
+    Ovak::retiredObjects.clear();
     UnloadStageScenes();
     if (Ovak::mainScene)
         Platform::SceneManager::SetActiveScene(Ovak::mainScene.Get());

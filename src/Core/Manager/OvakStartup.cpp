@@ -226,17 +226,17 @@ void StartDeployedBattle(Ovak3D::GameMode mode)
     Ovak3D::GlobalInfo& config = *Ovak::config;
     const Ovak3D::DeploymentOptions& deployment = config.deploymentOptions;
     Ovak::gameMode = mode;
-    // Deployment data that names nothing is one line, and no battle is started from it.
+    // A configuration without stages starts all the same, with no stage selected (the builder then says so).
+    // Deployment data that names what isn't there is one line, and no battle is started from it.
     if (config.stages.empty()) {
         Log::Error("No stage found.");
-        return;
-    }
-    if (deployment.selectedStageIndex < 0 || size_t(deployment.selectedStageIndex) >= config.stages.size()) {
+    } else if (deployment.selectedStageIndex < 0 || size_t(deployment.selectedStageIndex) >= config.stages.size()) {
         Log::Error("Deployment: stage index {} is out of range (0 to {}).", deployment.selectedStageIndex,
                    config.stages.size() - 1);
         return;
+    } else {
+        config.selectedStage = config.stages[size_t(deployment.selectedStageIndex)];
     }
-    config.selectedStage = config.stages[size_t(deployment.selectedStageIndex)];
 
     const auto element = [](const auto& list, size_t i) {
         return i < list.size() ? list[i] : typename std::decay_t<decltype(list)>::value_type{};
@@ -252,6 +252,10 @@ void StartDeployedBattle(Ovak3D::GameMode mode)
             Ovak::SetCharacterController(p, deployment.controllers[size_t(p - 1)],
                                          element(deployment.simpleAIBehaviours, size_t(p - 1)));
 
+    // No press reaches a screen while the battle is put together; the battle's release turns presses on again.
+    // Turned off after a battle built at once, they would stay off and leave its pause menu deaf.
+    if (Ovak::eventSystem)
+        Ovak::eventSystem->SetEnabled(false);
     if (mode != Ovak3D::GameMode::ChallengeMode && deployment.skipLoadingScreen) {
         Ovak::_StartGame(float(config.gameGUI.gameFadeDuration));
     } else {
@@ -261,8 +265,6 @@ void StartDeployedBattle(Ovak3D::GameMode mode)
         }
         Ovak::_StartLoadingBattleScreen(float(config.gameGUI.screenFadeDuration));
     }
-    if (Ovak::eventSystem)
-        Ovak::eventSystem->SetEnabled(false);
 }
 
 } // namespace

@@ -75,6 +75,7 @@ void Ovak::ResetStatics()
     delayedLocalActions.clear();
     delayedSynchronizedActions.clear();
     instantiatedObjects.clear();
+    retiredObjects.clear();
     challengeMode = nullptr;
     intTimer = 0;
     currentFrame = 0;

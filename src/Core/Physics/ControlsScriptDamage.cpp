@@ -11,6 +11,13 @@ namespace Ovak3D {
 
 using FPLibrary::FPMath;
 
+namespace {
+
+constexpr Fix64 kLowLifeShare = Fix64::FromRaw(0x66666666);       // 0.4
+constexpr Fix64 kLowLifeDamageShare = Fix64::FromRaw(0x4CCCCCCC); // 0.3
+
+} // namespace
+
 bool ControlsScript::DamageMe(Fix64 damage, bool doesntKill)
 {
     if (doesntKill && damage >= lifeInfo.currentValue)
@@ -27,10 +34,10 @@ bool ControlsScript::DamageMe(Fix64 damageValue)
     if (lifeInfo.InhibitUpdate())
         return false;
 
-    // Player 1 takes less damage when low on life: a deliberate comeback aid, not a slip.
-    // Ratios in integers: 0.4 and 0.3 are not exact in fixed point, and exactly 40 % must count.
-    if (playerNum == 1 && lifeInfo.currentValue * 5 <= lifeInfo.maxValue * 2)
-        damageValue = damageValue * 3 / 10;
+    // Player 1 takes less damage when low on life: a deliberate comeback aid, not a slip. Both ratios are the
+    // fixed-point constants (truncated, so 0.4 of the maximum lies a hair below an exact 40 %).
+    if (playerNum == 1 && lifeInfo.currentValue <= kLowLifeShare * lifeInfo.maxValue)
+        damageValue *= kLowLifeDamageShare;
 
     Fix64 life = FPMath::Max(lifeInfo.currentValue - damageValue, Fix64(0));
     life = FPMath::Clamp(life, lifeInfo.maxValue * lifeInfo.minPercentage / 100,

@@ -1,6 +1,9 @@
 #pragma once
 // What the controller's topic files share: the headers of its collaborators and short names for the hub's clock
 // and configuration. Included by the controller's own source files only.
+#include <algorithm>
+#include <utility>
+
 #include "Core/Camera/CameraScript.h"
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
@@ -52,6 +55,19 @@ inline bool ShowsAsZeroQuaternion(const FPQuaternion& q)
 {
     return FPLibrary::Detail::FormatsAsZero(q.x.AsFloat()) && FPLibrary::Detail::FormatsAsZero(q.y.AsFloat()) &&
            FPLibrary::Detail::FormatsAsZero(q.z.AsFloat()) && FPLibrary::Detail::FormatsAsZero(q.w.AsFloat());
+}
+// A clip's hand-made box at `index` and its definition for `frame` (the last one past its end), or nulls when the
+// clip has no box there or the box has no frames: such a box exists in no frame.
+inline std::pair<const CustomHitBox*, const FrameDefinition*> CustomBoxAt(const CustomHitBoxesInfo* custom,
+                                                                          int32_t index, int32_t frame)
+{
+    if (!custom || index < 0 || static_cast<size_t>(index) >= custom->customHitBoxes.size())
+        return {nullptr, nullptr};
+    const CustomHitBox& box = custom->customHitBoxes[static_cast<size_t>(index)];
+    if (box.activeFrames.empty())
+        return {nullptr, nullptr};
+    const size_t at = std::min(static_cast<size_t>(std::max(frame, 0)), box.activeFrames.size() - 1);
+    return {&box, &box.activeFrames[at]};
 }
 inline bool IsJumpState(PossibleStates state)
 {

@@ -65,18 +65,14 @@ std::vector<HurtBox> ControlsScript::PlaceHurtBoxes(const MoveInfo& move, const 
 // False when the clip has no hand-made box at that index, or the box has no frames: such a shape strikes nothing.
 bool ControlsScript::PlaceOnCustomBox(const MoveInfo& move, HurtBox& hurtBox) const
 {
-    const std::vector<CustomHitBox>& boxes = move.animData.customHitBoxDefinition->customHitBoxes;
-    if (hurtBox.hitBoxDefinitionIndex < 0 || static_cast<size_t>(hurtBox.hitBoxDefinitionIndex) >= boxes.size())
+    const auto [box, definition] =
+        CustomBoxAt(move.animData.customHitBoxDefinition.get(), hurtBox.hitBoxDefinitionIndex, move.currentFrame);
+    if (!box)
         return false;
-    const CustomHitBox& box = boxes[static_cast<size_t>(hurtBox.hitBoxDefinitionIndex)];
-    if (box.activeFrames.empty())
-        return false;
-    const size_t frame = std::min(static_cast<size_t>(std::max(move.currentFrame, 0)), box.activeFrames.size() - 1);
-    const FrameDefinition& definition = box.activeFrames[frame];
-    hurtBox.shape = box.shape;
-    hurtBox._radius = definition.radius;
-    hurtBox._rect = FPRect(0, 0, definition.cubeWidth, definition.cubeHeight);
-    FPVector position = definition.position;
+    hurtBox.shape = box->shape;
+    hurtBox._radius = definition->radius;
+    hurtBox._rect = FPRect(0, 0, definition->cubeWidth, definition->cubeHeight);
+    FPVector position = definition->position;
     if (mirror == 1)
         position.x = -position.x;
     hurtBox.position = position + Position();

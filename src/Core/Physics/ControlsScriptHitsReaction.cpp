@@ -499,11 +499,13 @@ void ControlsScript::PlayHitClip(const HitReaction& reaction)
             moveSet.SetAnimationSpeed(currentHitAnimation, hitAnimationSpeed);
         return;
     }
-    // An air reaction lasts its flight: the clip is stretched over it.
+    // An air reaction lasts no longer than its flight (the landing starts the time on the floor), and a fighter
+    // that may not recover stays stunned for all of it; the clip is stretched over the stun. A knock-back that
+    // lifts nobody has no flight: it keeps the hit's stun, which would otherwise be 0 and never be released.
     Fix64 airTime = Physics().GetPossibleAirTime(reaction.push.y);
     if (!MoveSetScript::HasClip(moveSet.basicMoves.fallingFromAirHit, 0))
         airTime *= 2;
-    if (stunTime < airTime || airRecoveryType == AirRecoveryType::DontRecover)
+    if (airTime > 0 && (stunTime > airTime || airRecoveryType == AirRecoveryType::DontRecover))
         stunTime = airTime;
     if (stunTime > 0)
         moveSet.SetAnimationSpeed(currentHitAnimation, moveSet.GetAnimationLength(currentHitAnimation) / stunTime);

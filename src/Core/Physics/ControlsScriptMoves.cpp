@@ -253,6 +253,16 @@ void ControlsScript::UpdateBlockableArea(MoveInfo& move)
     }
     auto placed = std::make_shared<BlockArea>(area.Clone());
     placed->position = BlockableAreaPosition(move, area);
+    // An area on a hand-made box takes that box's shape and its rectangle of this frame.
+    if (area.blockableAreaType == BlockableAreaType::Custom &&
+        move.animData.hitBoxDefinitionType == HitBoxDefinitionType::Custom) {
+        const auto [box, definition] =
+            CustomBoxAt(move.animData.customHitBoxDefinition.get(), area.hitBoxDefinitionIndex, move.currentFrame);
+        if (box) {
+            placed->shape = box->shape;
+            placed->_rect = FPRect(0, 0, definition->cubeWidth, definition->cubeHeight);
+        }
+    }
     HitBoxes().blockableArea = placed;
 }
 
@@ -261,15 +271,11 @@ FPVector ControlsScript::BlockableAreaPosition(const MoveInfo& move, const Block
     if (area.blockableAreaType != BlockableAreaType::Custom)
         return FPVector::zero; // a Distance area is measured by distance
     if (move.animData.hitBoxDefinitionType == HitBoxDefinitionType::Custom) {
-        const CustomHitBoxesInfo* custom = move.animData.customHitBoxDefinition.get();
-        if (!custom || area.hitBoxDefinitionIndex < 0 ||
-            area.hitBoxDefinitionIndex >= static_cast<int32_t>(custom->customHitBoxes.size()))
+        const auto [box, definition] =
+            CustomBoxAt(move.animData.customHitBoxDefinition.get(), area.hitBoxDefinitionIndex, move.currentFrame);
+        if (!box)
             return FPVector::zero;
-        const CustomHitBox& box = custom->customHitBoxes[static_cast<size_t>(area.hitBoxDefinitionIndex)];
-        if (box.activeFrames.empty())
-            return FPVector::zero;
-        const size_t frame = std::min(static_cast<size_t>(std::max(move.currentFrame, 0)), box.activeFrames.size() - 1);
-        FPVector local = box.activeFrames[frame].position;
+        FPVector local = definition->position;
         if (mirror == 1)
             local.x = -local.x;
         return local + Position();
@@ -349,6 +355,9 @@ void ControlsScript::SetUpProjectile(ProjectileMoveScript& script, const MoveInf
     script.myControlsScript = this;
     script.fpPos = FPVector::ToFPVector(script.transform().position());
     script.fpRot = FPQuaternion::ToFPQuaternion(script.transform().rotation());
+    if (Ovak::config && Ovak::config->gameplayType != GameplayType::_2DFighter)
+        script.AimAt(worldTransform._position,
+                     opControlsScript ? opControlsScript->worldTransform._position : worldTransform._position);
     projectiles.push_back(&script);
 }
 

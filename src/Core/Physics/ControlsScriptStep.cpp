@@ -361,11 +361,12 @@ void ControlsScript::shake()
 
 void ControlsScript::shakeCam()
 {
-    // Presentation only: the camera shake never reaches the simulation, so it uses the platform's generator.
+    // Presentation only: the camera shake never reaches the simulation. Its draws come from the frame number and
+    // the player, so that a re-simulated frame shakes the camera exactly as it did the first time.
     Platform::Camera* camera = Platform::Camera::main();
     if (!camera)
         return;
-    static std::minstd_rand generator(1);
+    std::minstd_rand generator(static_cast<uint32_t>(uint64_t(Ovak::currentFrame) * 2u + uint32_t(playerNum)) + 1u);
     const float reach = shakeCameraDensity.AsFloat() * 0.1f;
     auto offset = [&] { return reach * (static_cast<float>(generator() % 2001u) / 1000.0f - 1.0f); };
     camera->transform().Translate({offset(), offset(), offset()});

@@ -124,24 +124,31 @@ void HitBoxesScript::PlaceOnBones()
     }
 }
 
-const AnimationMap* HitBoxesScript::MapOfFrame(int32_t frame) const
+const AnimationMap* HitBoxesScript::MapOfFrame(int32_t frame, const AnimationMap*& exact) const
 {
     const std::vector<AnimationMap>& maps = *animationMaps;
+    exact = nullptr;
     for (const AnimationMap& map : maps)
-        if (map.frame == frame)
-            return &map;
-    if (maps.empty()) {
-        Log::Error("The hit-box map of the current clip has no frames.");
-        return nullptr;
+        if (map.frame == frame) {
+            exact = &map;
+            break;
+        }
+    const AnimationMap* chosen = exact;
+    if (!chosen) {
+        if (maps.empty()) {
+            Log::Error("The hit-box map of the current clip has no frames.");
+            return nullptr;
+        }
+        // Past the last baked frame the entry at the last frame's index holds (the last entry of a 0, 1, 2 ... map).
+        const int32_t lastFrame = maps.back().frame;
+        if (lastFrame < 0 || static_cast<size_t>(lastFrame) >= maps.size()) {
+            Log::Error("The hit-box map of the current clip is numbered past its {} frames (last frame {}).",
+                       maps.size(), lastFrame);
+            return nullptr;
+        }
+        chosen = &maps[static_cast<size_t>(lastFrame)];
     }
-    // Past the last baked frame the entry at the last frame's index holds (the last entry of a 0, 1, 2 ... map).
-    const int32_t lastFrame = maps.back().frame;
-    if (lastFrame < 0 || static_cast<size_t>(lastFrame) >= maps.size()) {
-        Log::Error("The hit-box map of the current clip is numbered past its {} frames (last frame {}).", maps.size(),
-                   lastFrame);
-        return nullptr;
-    }
-    const AnimationMap* chosen = &maps[static_cast<size_t>(lastFrame)];
+    // An entry without boxes gives way to the entry at the index of the frame.
     if (chosen->hitBoxMaps.empty()) {
         if (frame < 0 || static_cast<size_t>(frame) >= maps.size()) {
             Log::Error("The hit-box map of the current clip has no boxes at frame {}.", frame);
@@ -154,12 +161,12 @@ const AnimationMap* HitBoxesScript::MapOfFrame(int32_t frame) const
 
 void HitBoxesScript::PlaceFromMaps(int32_t frame)
 {
-    deltaPosition = FPVector::zero;
-    const AnimationMap* map = MapOfFrame(frame);
+    // The root displacement is the exact frame's, even when its boxes come from another entry.
+    const AnimationMap* exact = nullptr;
+    const AnimationMap* map = MapOfFrame(frame, exact);
+    deltaPosition = exact ? exact->deltaDisplacement : FPVector::zero;
     if (!map)
         return;
-    if (map->frame == frame)
-        deltaPosition = map->deltaDisplacement;
     const bool threeD = InThreeD();
     for (const HitBoxMap& hitBoxMap : map->hitBoxMaps)
         for (HitBox& box : hitBoxes) {
@@ -176,7 +183,8 @@ void HitBoxesScript::PlaceFromMaps(int32_t frame)
                     local.x = -local.x;
             }
             box.mappedPosition = local;
-            if (controlsScript)
+            // A box set without a controller stays local in 3D; in 2D it is placed at the object's position.
+            if (controlsScript || !threeD)
                 box.mappedPosition = ToWorld(local);
         }
 }
@@ -331,14 +339,16 @@ Platform::Transform* HitBoxesScript::FindTransform(const std::string& searchStri
 {
     const std::string modelName = gameObject().name;
     const std::string names[] = {"mixamorig:" + searchString, modelName + ":" + searchString, searchString};
+    // The model and its descendants in depth-first order, each node before its children.
     std::vector<Platform::Transform*> pending{&transform()};
-    for (size_t i = 0; i < pending.size(); ++i) {
-        Platform::Transform* node = pending[i];
+    while (!pending.empty()) {
+        Platform::Transform* node = pending.back();
+        pending.pop_back();
         for (const std::string& name : names)
             for (Platform::Transform* child : node->Children())
                 if (child->gameObject().name == name)
                     return child;
-        pending.insert(pending.end(), node->Children().begin(), node->Children().end());
+        pending.insert(pending.end(), node->Children().rbegin(), node->Children().rend());
     }
     return nullptr;
 }

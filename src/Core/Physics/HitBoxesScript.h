@@ -118,8 +118,9 @@ private:
     bool UsesAnimationMaps() const;
     void PlaceOnBones();
     void PlaceFromMaps(int32_t frame);
-    // The baked entry for `frame`, or null (one error line) when the maps can't give one.
-    const AnimationMap* MapOfFrame(int32_t frame) const;
+    // The baked entry for `frame`, or null (one error line) when the maps can't give one; `exact` is the entry
+    // numbered `frame`, if any.
+    const AnimationMap* MapOfFrame(int32_t frame, const AnimationMap*& exact) const;
     // Local position turned by the fighter's heading and moved to its world position (3D), or moved only (2D).
     FPVector ToWorld(const FPVector& local) const;
     bool InThreeD() const;

@@ -101,6 +101,13 @@ void MoveSetScript::FillMoves(MoveSetInfo& moveSetData)
     for (const auto& [slot, reference] : moveSetData.basicMoves.basicMoveDictionary)
         SetBasicMoveAnimation(moveSetData.basicMoves.*slot, moveSetData.combatStance);
     std::vector<MovePtr>& list = moveSetData.attackMoves;
+    // The list is sorted in place, and every battle sorts it again: starting each time from the file's order keeps
+    // the search order of moves that tie the same in the first battle and in every later one.
+    std::vector<MovePtr>& original = moveSetData.definitionOrder;
+    if (original.size() == list.size() && std::is_permutation(list.begin(), list.end(), original.begin()))
+        list = original;
+    else
+        original = list;
     for (const MovePtr& move : list) {
         if (!move)
             Log::Error("{}", std::string("You have empty entries in your move list (") +
@@ -210,9 +217,63 @@ void MoveSetScript::RecordPress(const std::vector<ButtonPress>& buttonPress, Fix
     } else {
         lastButtonPresses.emplace_back(buttonPress, charge);
         lastTimePress = now;
+        TrimButtonHistory();
     }
     if (Controls().debugInfo.buttonSequence)
         LogButtonSequence();
+}
+
+// The longest stretch of presses that a sequence test walks back over: its sequence and its leniency.
+size_t MoveSetScript::LongestSequenceWindow() const
+{
+    size_t longest = 0;
+    const auto consider = [&](const MovePtr& move) {
+        if (!move)
+            return;
+        for (const MoveInputs* inputs : {&move->defaultInputs, &move->altInputs}) {
+            const size_t leniency =
+                inputs->allowInputLeniency ? static_cast<size_t>(std::max(inputs->leniencyBuffer, 0)) : 0;
+            longest = std::max(longest, inputs->buttonSequence.size() + leniency);
+        }
+    };
+    for (const MovePtr& move : moves)
+        consider(move);
+    for (const std::shared_ptr<MoveSetInfo>& set : loadedMoveSets)
+        if (set)
+            for (const MovePtr& move : set->attackMoves)
+                consider(move);
+    return longest;
+}
+
+// A fighter who keeps pressing without a pause never has the sequence cleared, so the history is kept short
+// without changing what any test finds: a sequence test walks back only until it has counted its window of
+// records, and every plain press counts for every test, so the newest records that hold the longest window of
+// plain presses are all it can reach. Of everything older only the charge test can see anything, and it asks
+// only whether some record holds a role with at least a charge time, so the older records fold into one record
+// per role with the longest charge seen. The folded records lie before the kept ones, where no walk reaches.
+void MoveSetScript::TrimButtonHistory()
+{
+    constexpr size_t slack = 64; // trims run once per this many presses, not at each
+    const size_t window = LongestSequenceWindow();
+    if (lastButtonPresses.size() <= window + slack + size_t(ButtonPress::Start) + 1)
+        return;
+    size_t plain = 0;
+    size_t tail = lastButtonPresses.size();
+    while (tail > 0 && plain <= window)
+        if (lastButtonPresses[--tail].chargeTime == 0)
+            ++plain;
+    std::vector<ButtonSequenceRecord> folded;
+    for (size_t i = 0; i < tail; ++i)
+        for (const ButtonPress role : lastButtonPresses[i].buttonPresses) {
+            const auto same = std::find_if(folded.begin(), folded.end(),
+                                           [&](const ButtonSequenceRecord& r) { return r.buttonPresses[0] == role; });
+            if (same == folded.end())
+                folded.emplace_back(std::vector<ButtonPress>{role}, lastButtonPresses[i].chargeTime);
+            else if (lastButtonPresses[i].chargeTime > same->chargeTime)
+                same->chargeTime = lastButtonPresses[i].chargeTime;
+        }
+    folded.insert(folded.end(), lastButtonPresses.begin() + std::ptrdiff_t(tail), lastButtonPresses.end());
+    lastButtonPresses = std::move(folded);
 }
 
 void MoveSetScript::LogButtonSequence() const

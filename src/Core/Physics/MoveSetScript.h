@@ -46,7 +46,8 @@ public:
     Fix64 overrideNextBlendingValue = -1; // one-time blend time of the next basic move; -1: none
     Fix64 lastTimePress;                  // seconds (frame / fps) of the last recorded press; 0 after clearing
     CombatStances currentCombatStance = CombatStances::Stance1;
-    std::vector<ButtonSequenceRecord> lastButtonPresses;          // oldest first
+    // Oldest first; kept short (TrimButtonHistory) without changing what the sequence and charge tests find.
+    std::vector<ButtonSequenceRecord> lastButtonPresses;
     std::vector<std::pair<std::string, int64_t>> lastMovesPlayed; // guid to frame last executed, insertion order
     Platform::Ref<ControlsScript> controlsScript;
     Platform::Ref<HitBoxesScript> hitBoxesScript;
@@ -160,6 +161,8 @@ private:
     Fix64 PresentTime() const;
     void RecordPress(const std::vector<ButtonPress>& buttonPress, Fix64 charge, bool inputUp);
     void LogButtonSequence() const;
+    void TrimButtonHistory();
+    size_t LongestSequenceWindow() const;
     bool PassesProjectileLimit(const MoveInfo& move) const;
     bool PassesAssistLimit(const MoveInfo& move) const;
     bool LinkLists(const FrameLink& link, const std::string& uniqueId) const;

@@ -128,6 +128,7 @@ private:
     bool TryGroundBounce();
     void Land(const Ovak3D::MoveInfo* move);
     void LayDown();
+    void PlayFallDown(); // the first clip of the fall-down reaction, reported when missing
     void PlayWalkingClips();
     void SpawnBounceEffect(const Ovak3D::BounceOptions& options);
     void PlayReaction(Ovak3D::BasicMoveInfo& basicMove, bool asHitAnimation);

@@ -61,8 +61,11 @@ Fix64 KnockdownTime(const std::shared_ptr<SubKnockdownOptions>& option)
 
 } // namespace
 
-void PhysicsScript::ApplyForces(const std::shared_ptr<MoveInfo>& move)
+void PhysicsScript::ApplyForces(const std::shared_ptr<MoveInfo>& currentMove)
 {
+    // The caller's pointer is often the fighter's own current move, which landing may end: this step keeps the move
+    // it began with alive to its end, so this copy is wanted.
+    const std::shared_ptr<MoveInfo> move = currentMove; // NOLINT(performance-unnecessary-copy-initialization)
     if (freeze)
         return;
     UpdateJumpArc();
@@ -313,8 +316,10 @@ void PhysicsScript::LimitToStage()
     } else if (FPVector::Distance(me, FPVector{}) > stage.rightBoundary) {
         me = FPVector::ClampMagnitude(me, stage.rightBoundary);
     }
+    // Raised straight up: a fighter that turned to look at an opponent above or below it is tilted, and a lift
+    // along its own axes would leave it partly under the floor.
     if (me.y < 0)
-        transformOfMe.Translate(FPVector(0, -me.y, 0), Space::Self);
+        transformOfMe.Translate(FPVector(0, -me.y, 0), Space::World);
 }
 
 void PhysicsScript::ChooseAirClip()
@@ -397,10 +402,14 @@ void PhysicsScript::ChooseAirClip()
             Log::Error(
                 "{}",
                 "Fall animation not found! Make sure you have it set on Character -> Basic Moves -> Fall Straight");
-        else if (clip == &b.getHitAir)
+        else if (clip == &b.getHitAir && rising)
             Log::Error("{}",
                        "Get Hit Air animation not found! Make sure you have it set on Character -> Basic Moves -> Get "
                        "Hit Air");
+        else if (clip == &b.getHitAir)
+            Log::Error("{}",
+                       "Air Juggle animation not found! Make sure you have it set on Character -> Basic Moves -> Air "
+                       "Juggle");
     }
     if (MoveSet().IsBasicMovePlaying(*clip, 0))
         return;
@@ -479,7 +488,7 @@ void PhysicsScript::Land(const MoveInfo* move)
         BasicMoves& b = MoveSet().basicMoves;
         if (c.isDead) {
             c.currentState = PossibleStates::Down;
-            MoveSet().PlayBasicMove(b.fallDown);
+            PlayFallDown();
         } else {
             if (MoveSet().IsBasicMovePlaying(b.airRecovery, -1)) {
                 c.stunTime = 0;
@@ -539,7 +548,16 @@ void PhysicsScript::LayDown()
     if (lying)
         MoveSet().PlayBasicMove(*lying, 1);
     else
-        MoveSet().PlayBasicMove(b.fallDown);
+        PlayFallDown();
+}
+
+void PhysicsScript::PlayFallDown()
+{
+    BasicMoveInfo& fallDown = MoveSet().basicMoves.fallDown;
+    if (!MoveSetScript::HasClip(fallDown, 0))
+        Log::Error("{}", "Fall Down From Air Hit animation not found! Make sure you have it set on Character -> Basic "
+                         "Moves -> Fall Down Reactions -> Default");
+    MoveSet().PlayBasicMove(fallDown);
 }
 
 void PhysicsScript::PlayWalkingClips()

@@ -105,6 +105,14 @@ void ProjectileMoveScript::OvakStart()
     UpdateRenderer();
 }
 
+void ProjectileMoveScript::AimAt(const FPVector& caster, const FPVector& opponent)
+{
+    FPVector heading(opponent.x - caster.x, 0, opponent.z - caster.z);
+    heading = heading.sqrMagnitude() > 0 ? heading.normalized() : FPVector(mirror > 0 ? -1 : 1, 0, 0);
+    const Fix64 reach = (FPMath::Abs(Fix64(data->speed)) + FPMath::Abs(data->forceApplied.x)) * data->duration;
+    target = fpPos + heading * reach;
+}
+
 void ProjectileMoveScript::UpdateRenderer()
 {
     for (const HurtBox& hurtBox : hurtBoxes) {
@@ -166,7 +174,9 @@ FPVector ProjectileMoveScript::Move(FPVector p)
         if (TwoD())
             p += movement * dt;
         else {
-            p = FPVector::MoveTowards(p, target, movement.x * dt);
+            // movement.x was turned to the caster's side in 2D terms; towards the target is forward on either side.
+            const Fix64 forward = mirror > 0 ? -movement.x : movement.x;
+            p = FPVector::MoveTowards(p, target, forward * dt);
             p.y += movement.y * dt;
         }
         break;

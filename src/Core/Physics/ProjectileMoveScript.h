@@ -50,7 +50,7 @@ public:
     int32_t totalHits = 1;
     bool onView = false;
     Fix64 verticalForce = 0;
-    FPVector target;
+    FPVector target;                // 3D: where the launcher aims it, the end of its flight (see AimAt)
     Fix64 currentRotationAngle = 0; // radians
     FPVector directionVector{1, 0, 0};
     FPVector movement;
@@ -75,6 +75,10 @@ public:
 
     // The component exists, is not destroyed and its object is active in the scene.
     bool IsActive() const;
+    // 3D: sets `target` at the end of the flight that starts at fpPos and heads, level, from `caster` towards
+    // `opponent`, as far as the projectile can travel in its lifetime (it flies on past a foe that moved away).
+    // Both at one spot aim the way the caster faces.
+    void AimAt(const FPVector& caster, const FPVector& opponent);
     void IsCollidingProjectile(ControlsScript& opControls);
     void IsCollidingCharacter(ControlsScript& opControls);
     // A hit was made: the impact effect, one hit less (destroyed at none left), and the pause between hits.

@@ -53,9 +53,10 @@ Fix64 OnParry(const Hit& hit, int32_t remainingFrames, const BlockOptions& block
 {
     if (block.parryStunType == ParryStunType::Fixed)
         return Frames(block.parryStunFrames, fps);
-    const Fix64 share = Fix64(block.parryStunFrames) / 100;
+    // Scaled as written, left to right: the stun times the percentage, then divided by 100.
+    const auto share = [&](Fix64 stun) { return stun * block.parryStunFrames / 100; };
     const auto scaledFrames = [&](int32_t frames) {
-        return Frames(std::max(FPMath::Round(Fix64(frames) * share).AsInt(), 1), fps);
+        return Frames(std::max(FPMath::Round(share(Fix64(frames))).AsInt(), 1), fps);
     };
     switch (hit.hitStunType) {
     case HitStunType::FrameAdvantage:
@@ -63,7 +64,7 @@ Fix64 OnParry(const Hit& hit, int32_t remainingFrames, const BlockOptions& block
     case HitStunType::Frames:
         return scaledFrames(hit.hitStunOnBlock.AsInt());
     case HitStunType::Seconds:
-        return hit.hitStunOnBlock * share;
+        return share(hit.hitStunOnBlock);
     }
     return 0;
 }

@@ -71,7 +71,6 @@ uniform vec3 uShade;
 uniform float uRampThreshold;
 uniform float uRampSmoothness;
 uniform sampler2D uRampTexture;
-uniform float uHasRamp;
 uniform vec3 uRimColor;
 uniform float uRimStrength;
 uniform float uRimWidth;
@@ -87,14 +86,12 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uLightViewProjection;
-uniform float uShadowOn;
 uniform float uShadowOffset;
 uniform vec3 uCameraPosition;
 uniform float uFogOn;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform float uAlphaCutoff;
-uniform float uUnlit;
 out vec4 fragColor;
 
 float ShadowVisibility(vec3 normal, float ndl)
@@ -126,35 +123,40 @@ void main()
     if (base.a < uAlphaCutoff)
         discard;
 #endif
-    if (uUnlit > 0.5) {
-        fragColor = vec4(Fog(base.rgb + uEmission), base.a);
-        return;
-    }
+#ifdef UNLIT
+    fragColor = vec4(Fog(base.rgb + uEmission), base.a);
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing)
         n = -n;
     vec3 v = normalize(uCameraPosition - vWorldPosition);
     vec3 l = -uKeyDirection;
     float ndl = dot(n, l);
-    float facing = smoothstep(uRampThreshold - uRampSmoothness, uRampThreshold + uRampSmoothness, ndl);
+    float lit = smoothstep(uRampThreshold - uRampSmoothness, uRampThreshold + uRampSmoothness, ndl);
+#ifdef SHADOWED
     // Where the surface turns away from the light it is in shade already: the map is not looked up.
-    float visibility = uShadowOn > 0.5 && facing > 0.0 ? ShadowVisibility(n, ndl) : 1.0;
-    float lit = facing * visibility;
-    vec3 tone = uHasRamp > 0.5 ? texture(uRampTexture, vec2(mix(0.02, 0.98, lit), 0.5)).rgb : mix(uShade, vec3(1.0), lit);
+    if (lit > 0.0)
+        lit *= ShadowVisibility(n, ndl);
+#endif
     vec3 hemisphere = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#ifdef RAMP
+    vec3 tone = texture(uRampTexture, vec2(mix(0.02, 0.98, lit), 0.5)).rgb;
+    vec3 light = tone * mix(hemisphere * 1.6, uKeyColor, lit);
+#else
     // The shaded side takes the sky's tint; the lit side the key light's colour.
     vec3 shadedSide = uShade * hemisphere * 1.6;
     vec3 litSide = uKeyColor * (0.75 + 0.4 * hemisphere);
-    vec3 light = uHasRamp > 0.5 ? tone * mix(hemisphere * 1.6, uKeyColor, lit) : mix(shadedSide, litSide, lit);
+    vec3 light = mix(shadedSide, litSide, lit);
+#endif
     vec3 color = base.rgb * light;
+#ifdef POINT
     // Second light: a stepped point light.
-    if (dot(uPointColor, uPointColor) > 0.0) {
-        vec3 toPoint = uPointPosition - vWorldPosition;
-        float dist = length(toPoint);
-        float fade = clamp(1.0 - dist / uPointRange, 0.0, 1.0);
-        float facing = smoothstep(0.0, 0.1, dot(n, toPoint / max(dist, 1e-4)));
-        color += base.rgb * uPointColor * fade * fade * facing;
-    }
+    vec3 toPoint = uPointPosition - vWorldPosition;
+    float dist = length(toPoint);
+    float fade = clamp(1.0 - dist / uPointRange, 0.0, 1.0);
+    float facing = smoothstep(0.0, 0.1, dot(n, toPoint / max(dist, 1e-4)));
+    color += base.rgb * uPointColor * fade * fade * facing;
+#endif
     vec3 h = normalize(l + v);
     float highlight = smoothstep(1.0 - uSpecularSize * 0.25, 1.0 - uSpecularSize * 0.25 + 0.006, dot(n, h));
     color += uKeyColor * highlight * uSpecularStrength * lit;
@@ -162,6 +164,7 @@ void main()
     // Towards the rim colour rather than added to it, so that bright surfaces do not burn out to white.
     color = mix(color, uRimColor, clamp(rim * uRimStrength * (0.35 + 0.65 * max(lit, max(n.y, 0.0))), 0.0, 1.0));
     fragColor = vec4(Fog(color + uEmission), base.a);
+#endif
 }
 )";
 
@@ -389,7 +392,6 @@ GlRenderer::Program Link(const char* name, const char* defines, const char* vert
     p.rampThreshold = at("uRampThreshold");
     p.rampSmoothness = at("uRampSmoothness");
     p.rampTexture = at("uRampTexture");
-    p.hasRamp = at("uHasRamp");
     p.rimColor = at("uRimColor");
     p.rimStrength = at("uRimStrength");
     p.rimWidth = at("uRimWidth");
@@ -404,14 +406,12 @@ GlRenderer::Program Link(const char* name, const char* defines, const char* vert
     p.ambientSky = at("uAmbientSky");
     p.ambientGround = at("uAmbientGround");
     p.shadowMap = at("uShadowMap");
-    p.shadowOn = at("uShadowOn");
     p.shadowOffset = at("uShadowOffset");
     p.cameraPosition = at("uCameraPosition");
     p.fogOn = at("uFogOn");
     p.fogColor = at("uFogColor");
     p.fogRange = at("uFogRange");
     p.alphaCutoff = at("uAlphaCutoff");
-    p.unlit = at("uUnlit");
     p.outlineWidth = at("uOutlineWidth");
     p.viewportSize = at("uViewportSize");
     p.projection = at("uProjection");
@@ -436,10 +436,6 @@ GlRenderer::Program Link(const char* name, const char* defines, const char* vert
 
 GlRenderer::Programs::Programs()
 {
-    lit = Link("lit", "", meshVertex, litFragment);
-    litSkinned = Link("lit, skinned", "#define SKINNED\n", meshVertex, litFragment);
-    litCutout = Link("lit, cut out", "#define CUTOUT\n", meshVertex, litFragment);
-    litSkinnedCutout = Link("lit, skinned, cut out", "#define SKINNED\n#define CUTOUT\n", meshVertex, litFragment);
     outline = Link("outline", "#define OUTLINE\n", meshVertex, outlineFragment);
     outlineSkinned = Link("outline, skinned", "#define OUTLINE\n#define SKINNED\n", meshVertex, outlineFragment);
     depth = Link("depth", "", meshVertex, depthFragment);
@@ -451,9 +447,32 @@ GlRenderer::Programs::Programs()
 
 GlRenderer::Programs::~Programs()
 {
-    for (const Program* p : {&lit, &litSkinned, &litCutout, &litSkinnedCutout, &outline, &outlineSkinned, &depth,
-                             &depthSkinned, &quad, &flat, &smooth})
+    for (const Program& p : lit)
+        if (p.id != 0)
+            glDeleteProgram(p.id);
+    for (const Program* p : {&outline, &outlineSkinned, &depth, &depthSkinned, &quad, &flat, &smooth})
         glDeleteProgram(p->id);
+}
+
+const GlRenderer::Program& GlRenderer::Programs::Lit(unsigned features)
+{
+    // An unlit surface takes no light, so none of the lighting features tell its programs apart.
+    if ((features & LitUnlit) != 0)
+        features &= LitSkinned | LitCutout | LitUnlit;
+    Program& p = lit.at(features);
+    if (p.id != 0)
+        return p;
+    std::string name = "lit";
+    std::string defines;
+    for (const auto& [feature, define] :
+         {std::pair{LitSkinned, "SKINNED"}, std::pair{LitCutout, "CUTOUT"}, std::pair{LitUnlit, "UNLIT"},
+          std::pair{LitShadowed, "SHADOWED"}, std::pair{LitRamp, "RAMP"}, std::pair{LitPoint, "POINT"}})
+        if ((features & feature) != 0) {
+            name += fmt::format(", {}", define);
+            defines += fmt::format("#define {}\n", define);
+        }
+    p = Link(name.c_str(), defines.c_str(), meshVertex, litFragment);
+    return p;
 }
 
 } // namespace Devices

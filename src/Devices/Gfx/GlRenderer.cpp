@@ -128,15 +128,21 @@ glm::ivec2 GlRenderer::ScreenSize() const
 
 void GlRenderer::WarmUp()
 {
-    // Every program is compiled and linked when the renderer starts; a draw with each makes the driver finish
-    // whatever it defers, into a small target that nobody sees.
+    // The fixed programs are linked when the renderer starts, the lit ones a fight uses here; a draw with each
+    // makes the driver finish whatever it defers, into a small target that nobody sees.
     auto probe = std::make_shared<RenderTexture>(4, 4);
     Target* target = TargetFor(probe);
     Bind(*target);
     glBindVertexArray(dynamicVao);
-    for (const Program* p : {&programs->lit, &programs->litSkinned, &programs->litCutout, &programs->litSkinnedCutout,
-                             &programs->outline, &programs->outlineSkinned, &programs->depth, &programs->depthSkinned,
-                             &programs->quad, &programs->flat, &programs->smooth}) {
+    std::vector<const Program*> all = {&programs->outline,      &programs->outlineSkinned, &programs->depth,
+                                       &programs->depthSkinned, &programs->quad,           &programs->flat,
+                                       &programs->smooth};
+    // Lit, in shadow or unlit, skinned or not, cut out or not; the rarer ones (ramps, a point light) link when
+    // first drawn.
+    for (const unsigned shading : {0u, unsigned(LitShadowed), unsigned(LitUnlit)})
+        for (const unsigned form : {0u, unsigned(LitSkinned), unsigned(LitCutout), unsigned(LitSkinned | LitCutout)})
+            all.push_back(&programs->Lit(shading | form));
+    for (const Program* p : all) {
         p->Use();
         glDrawArrays(GL_TRIANGLES, 0, 0);
     }

@@ -30,11 +30,41 @@ void SetFog(const GlRenderer::Program& p, const LightingSetup& lighting, const g
     glUniform2f(p.fogRange, lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f));
 }
 
+// What the surface's program must compute: only what this draw uses.
+unsigned LitFeatures(const MeshDraw& draw, const LightingSetup& lighting, bool shadows)
+{
+    const Material& m = *draw.material;
+    unsigned features = 0;
+    if (draw.skin)
+        features |= LitSkinned;
+    if (m.renderMode == Material::RenderMode::Cutout)
+        features |= LitCutout;
+    if (m.shading == Material::Shading::Unlit)
+        features |= LitUnlit;
+    if (shadows && draw.receiveShadows && m.receiveShadows)
+        features |= LitShadowed;
+    if (m.ramp)
+        features |= LitRamp;
+    if (lighting.hasPoint && lighting.pointColor != glm::vec3(0.0f))
+        features |= LitPoint;
+    return features;
+}
+
 void SetPlacement(const GlRenderer::Program& p, const glm::mat4& world)
 {
     glUniformMatrix4fv(p.world, 1, GL_FALSE, glm::value_ptr(world));
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(world));
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+}
+
+// A placement that mirrors (a negative scale, as a fighter facing the other way has) turns the winding of its
+// triangles round, so their front is then the clockwise side.
+bool Mirrors(const MeshDraw& draw)
+{
+    float sign = glm::determinant(glm::mat3(draw.world));
+    if (draw.skin && !draw.skin->empty())
+        sign *= glm::determinant(glm::mat3(draw.skin->front()));
+    return sign < 0.0f;
 }
 
 } // namespace
@@ -187,9 +217,7 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass
     const Program* current = nullptr;
     for (const MeshDraw& draw : draws) {
         const Material& m = *draw.material;
-        const bool cutout = m.renderMode == Material::RenderMode::Cutout;
-        const Program& p = draw.skin ? (cutout ? programs->litSkinnedCutout : programs->litSkinned)
-                                     : (cutout ? programs->litCutout : programs->lit);
+        const Program& p = programs->Lit(LitFeatures(draw, lighting, shadows));
         if (&p != current) {
             current = &p;
             p.Use();
@@ -212,7 +240,6 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass
         glUniform3fv(p.shade, 1, glm::value_ptr(m.shadeColor));
         glUniform1f(p.rampThreshold, m.rampThreshold);
         glUniform1f(p.rampSmoothness, std::max(m.rampSmoothness, 1e-4f));
-        glUniform1f(p.hasRamp, m.ramp ? 1.0f : 0.0f);
         glUniform3fv(p.rimColor, 1, glm::value_ptr(m.rimColor));
         glUniform1f(p.rimStrength, m.rimStrength);
         glUniform1f(p.rimWidth, std::clamp(m.rimWidth, 0.0f, 1.0f));
@@ -220,14 +247,13 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass
         glUniform1f(p.specularSize, std::clamp(m.specularSize, 0.0f, 1.0f));
         glUniform3fv(p.emission, 1, glm::value_ptr(m.emission));
         glUniform1f(p.alphaCutoff, m.renderMode == Material::RenderMode::Cutout ? m.alphaCutoff : -1.0f);
-        glUniform1f(p.unlit, m.shading == Material::Shading::Unlit ? 1.0f : 0.0f);
-        glUniform1f(p.shadowOn, shadows && draw.receiveShadows && m.receiveShadows ? 1.0f : 0.0f);
         glUniform1f(p.shadowOffset, std::max(1.5f * shadowTexel, 0.01f));
         SetFog(p, lighting, pass.position, m.fog);
         glActiveTexture(GL_TEXTURE0 + UnitBase);
         glBindTexture(GL_TEXTURE_2D, TextureName(m.texture, whiteTexture));
         glActiveTexture(GL_TEXTURE0 + UnitRamp);
         glBindTexture(GL_TEXTURE_2D, TextureName(m.ramp, whiteTexture));
+        glFrontFace(flipped != Mirrors(draw) ? GL_CW : GL_CCW);
         if (m.doubleSided) {
             glDisable(GL_CULL_FACE);
         } else {
@@ -266,6 +292,7 @@ void GlRenderer::DrawOutlines(const std::vector<MeshDraw>& draws, const CameraPa
         SetPlacement(p, draw.world);
         if (draw.skin)
             UploadSkin(*draw.skin);
+        glFrontFace(flipped != Mirrors(draw) ? GL_CW : GL_CCW);
         glUniform1f(p.outlineWidth, m.outlineWidth * scale);
         glUniform4fv(p.outlineColor, 1, glm::value_ptr(m.outlineColor));
         // Fogged like the surface, so that far outlines fade with it.

@@ -43,13 +43,13 @@ void ClipPlayer::Start()
 
 void ClipPlayer::Update()
 {
-    if (!animatePhysics)
+    if (!animatePhysics && !steppedByOwner)
         Advance(static_cast<float>(Time::deltaTime()));
 }
 
 void ClipPlayer::FixedUpdate()
 {
-    if (animatePhysics)
+    if (animatePhysics && !steppedByOwner)
         Advance(static_cast<float>(Time::deltaTime()));
 }
 

@@ -31,8 +31,7 @@ public:
     float normalizedTime() const;
     void SetNormalizedTime(float value);
 
-private:
-    friend class ClipPlayer;
+    // A fade in progress (Blend, CrossFade); set by the player, and put back by a game that restores a frame.
     bool fading = false;
     float fadeTarget = 0.0f;
     float fadeRate = 0.0f;      // weight per second
@@ -48,6 +47,8 @@ public:
     bool playAutomatically = true;                     // plays the default clip when it first becomes active
     WrapMode wrapMode = WrapMode::Default;
     bool animatePhysics = false; // stepped in FixedUpdate (by the fixed step) instead of Update
+    // Stepped only by its owner through Advance (a game that counts clip time, and fades, in its own steps).
+    bool steppedByOwner = false;
 
     void Awake() override;
     void Start() override;

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "Platform/Render/Components.h"
 #include "Platform/Render/ModelDrawing.h"
 #include "Platform/Scene/MathFields.h"
@@ -10,7 +12,8 @@ namespace Platform {
 
 void Skeleton::Describe(Reflect::Fields<Skeleton>& f)
 {
-    f.Base<Component>()("model", &Skeleton::model)("bones", &Skeleton::bones);
+    f.Base<Component>()("model", &Skeleton::model)("bones", &Skeleton::bones)("castShadows", &Skeleton::castShadows)(
+        "shadowlessNodes", &Skeleton::shadowlessNodes);
 }
 
 void Skeleton::Awake()
@@ -80,6 +83,9 @@ void Skeleton::AddRenderers()
         SkinnedMeshRenderer& renderer = bones[b]->gameObject().AddComponent<SkinnedMeshRenderer>();
         renderer.mesh = drawing->meshes[static_cast<size_t>(node.mesh)];
         renderer.materials = drawing->meshMaterials[static_cast<size_t>(node.mesh)];
+        renderer.castShadows = castShadows;
+        renderer.receiveShadows =
+            std::find(shadowlessNodes.begin(), shadowlessNodes.end(), node.name) == shadowlessNodes.end();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,12 @@ public:
     // Skinned meshes are drawn in this object's space with BoneMatrices; rigid ones at their node, which their
     // renderer has the skeleton pose before it draws.
     std::vector<Ref<Transform>> bones;
+    // Whether the renderers made for the model's meshes cast shadows (scenery usually doesn't: a roof would darken
+    // everything under it). Read when the nodes are made.
+    bool castShadows = true;
+    // Names of the model's nodes whose renderers receive no shadows: the sky and the far scenery of a stage, where
+    // no shadow falls, then skip the shadow look-up for every pixel they cover. Read when the nodes are made.
+    std::vector<std::string> shadowlessNodes;
 
     void Awake() override;
 

@@ -20,6 +20,7 @@ struct ButtonState
     uint64_t latchFrame = 0;
     uint64_t downFrame = 0;
     uint64_t upFrame = 0;
+    bool unseen = false; // pressed before or during a capture: hidden from the game until it is released
 
     bool Held() const { return held || latched; }
 };
@@ -38,6 +39,7 @@ struct Finger
     glm::vec2 previous{0, 0};
     bool endNextFrame = false; // lifted in the frame it began: shown Began now, Ended next frame
     TouchPhase endPhase = TouchPhase::Ended;
+    bool unseen = false; // down before or during a capture: hidden from the game until it ends
 };
 
 struct AxisEntry
@@ -57,8 +59,11 @@ struct InputState
     std::array<Pad, Input::MaxPads + 1> pads{}; // by slot; [0] unused
     glm::vec2 mouse{0, 0};
     std::vector<Finger> fingers;
-    std::vector<Touch> touches;
+    std::vector<Touch> touches;    // what the game sees
+    std::vector<Touch> allTouches; // every finger, as read through a capture
     std::string text;
+    bool captured = false;
+    bool readThrough = false;
     glm::vec3 acceleration{0, 0, 0};
     glm::vec3 gravity{0, 0, 0};
     bool gyroscope = false;
@@ -70,6 +75,12 @@ InputState& S()
 {
     static InputState state;
     return state;
+}
+
+// Whether the reader sees this key or button: nothing is seen under a capture, except when read through it.
+bool Seen(const ButtonState& b)
+{
+    return S().readThrough || (!S().captured && !b.unseen);
 }
 
 ButtonState* KeyState(KeyCode key)
@@ -94,6 +105,7 @@ void Press(ButtonState& b)
     if (b.held)
         return;
     b.held = true;
+    b.unseen = S().captured;
     b.latched = true;
     b.latchFrame = S().frame;
     b.downFrame = S().frame;
@@ -110,7 +122,17 @@ void Release(ButtonState& b)
 bool KeyHeld(KeyCode key)
 {
     const ButtonState* b = KeyState(key);
-    return b && b->Held();
+    return b && b->Held() && Seen(*b);
+}
+
+bool WentDown(const ButtonState& b)
+{
+    return S().frame > 0 && b.downFrame == S().frame && Seen(b);
+}
+
+bool WentUp(const ButtonState& b)
+{
+    return S().frame > 0 && b.upFrame == S().frame && Seen(b);
 }
 
 // Whether a pad button is held on the entry's pad (0: any pad).
@@ -120,10 +142,10 @@ bool PadHeld(int pad, PadButton button)
         return false;
     if (pad != 0) {
         const ButtonState* b = PadButtonState(pad, button);
-        return b && b->Held();
+        return b && b->Held() && Seen(*b);
     }
     for (int p = 1; p <= Input::MaxPads; ++p)
-        if (const ButtonState* b = PadButtonState(p, button); b && b->Held())
+        if (const ButtonState* b = PadButtonState(p, button); b && b->Held() && Seen(*b))
             return true;
     return false;
 }
@@ -148,7 +170,7 @@ float DeadZoned(float value, float deadZone)
 
 float PadAxisValue(const InputAxis& a)
 {
-    if (a.axis == PadAxis::None)
+    if (a.axis == PadAxis::None || (S().captured && !S().readThrough))
         return 0.0f;
     const auto index = static_cast<size_t>(a.axis);
     float best = 0.0f;
@@ -263,6 +285,7 @@ void FingerDown(int id, glm::vec2 position)
     f->touch.position = position;
     f->touch.phase = TouchPhase::Began;
     f->previous = position;
+    f->unseen = S().captured;
 }
 
 void FingerMove(int id, glm::vec2 position)
@@ -386,12 +409,26 @@ void ClassifyFingers()
 {
     InputState& s = S();
     s.touches.clear();
+    s.allTouches.clear();
     for (Finger& f : s.fingers) {
         if (f.touch.phase == TouchPhase::Stationary && f.touch.position != f.previous)
             f.touch.phase = TouchPhase::Moved;
         f.touch.deltaPosition = f.touch.phase == TouchPhase::Began ? glm::vec2(0) : f.touch.position - f.previous;
-        s.touches.push_back(f.touch);
+        s.allTouches.push_back(f.touch);
+        if (!f.unseen && !s.captured)
+            s.touches.push_back(f.touch);
     }
+}
+
+// Every key and every pad button.
+template <class Visit>
+void ForEachButton(Visit visit)
+{
+    for (ButtonState& b : S().keys)
+        visit(b);
+    for (Pad& p : S().pads)
+        for (ButtonState& b : p.buttons)
+            visit(b);
 }
 
 } // namespace
@@ -435,16 +472,42 @@ void Input::BeginFrame(float unscaledDeltaTime)
 
 void Input::EndFixedStep()
 {
-    InputState& s = S();
-    auto clear = [&](ButtonState& b) {
-        if (b.latched && b.latchFrame < s.frame)
+    const uint64_t frame = S().frame;
+    ForEachButton([frame](ButtonState& b) {
+        if (b.latched && b.latchFrame < frame)
             b.latched = false;
-    };
-    for (ButtonState& b : s.keys)
-        clear(b);
-    for (Pad& p : s.pads)
-        for (ButtonState& b : p.buttons)
-            clear(b);
+    });
+}
+
+void Input::SetCaptured(bool captured)
+{
+    InputState& s = S();
+    if (captured && !s.captured) {
+        // What is down now was meant for the game or the overlay's opening: it stays with neither.
+        ForEachButton([](ButtonState& b) {
+            b.unseen = b.unseen || b.held || b.latched;
+            b.latched = false;
+        });
+        for (Finger& f : s.fingers)
+            f.unseen = true;
+    }
+    s.captured = captured;
+    ClassifyFingers();
+}
+
+bool Input::captured()
+{
+    return S().captured;
+}
+
+Input::ReadThrough::ReadThrough() : previous(S().readThrough)
+{
+    S().readThrough = true;
+}
+
+Input::ReadThrough::~ReadThrough()
+{
+    S().readThrough = previous;
 }
 
 void Input::Reset()
@@ -465,19 +528,17 @@ float Input::GetAxisRaw(std::string_view name)
 
 bool Input::GetButton(std::string_view name)
 {
-    return AnyButton(name, [](const ButtonState& b) { return b.Held(); });
+    return AnyButton(name, [](const ButtonState& b) { return b.Held() && Seen(b); });
 }
 
 bool Input::GetButtonDown(std::string_view name)
 {
-    const uint64_t frame = S().frame;
-    return AnyButton(name, [frame](const ButtonState& b) { return frame > 0 && b.downFrame == frame; });
+    return AnyButton(name, WentDown);
 }
 
 bool Input::GetButtonUp(std::string_view name)
 {
-    const uint64_t frame = S().frame;
-    return AnyButton(name, [frame](const ButtonState& b) { return frame > 0 && b.upFrame == frame; });
+    return AnyButton(name, WentUp);
 }
 
 bool Input::HasAxis(std::string_view name)
@@ -493,13 +554,13 @@ bool Input::GetKey(KeyCode key)
 bool Input::GetKeyDown(KeyCode key)
 {
     const ButtonState* b = KeyState(key);
-    return b && S().frame > 0 && b->downFrame == S().frame;
+    return b && WentDown(*b);
 }
 
 bool Input::GetKeyUp(KeyCode key)
 {
     const ButtonState* b = KeyState(key);
-    return b && S().frame > 0 && b->upFrame == S().frame;
+    return b && WentUp(*b);
 }
 
 static KeyCode MouseKey(int button)
@@ -531,33 +592,31 @@ glm::vec2 Input::mousePosition()
 bool Input::anyKey()
 {
     for (const ButtonState& b : S().keys)
-        if (b.Held())
+        if (b.Held() && Seen(b))
             return true;
     for (int p = 1; p <= MaxPads; ++p)
         for (const ButtonState& b : S().pads[p].buttons)
-            if (b.Held())
+            if (b.Held() && Seen(b))
                 return true;
     return false;
 }
 
 bool Input::anyKeyDown()
 {
-    const uint64_t frame = S().frame;
-    if (frame == 0)
-        return false;
     for (const ButtonState& b : S().keys)
-        if (b.downFrame == frame)
+        if (WentDown(b))
             return true;
     for (int p = 1; p <= MaxPads; ++p)
         for (const ButtonState& b : S().pads[p].buttons)
-            if (b.downFrame == frame)
+            if (WentDown(b))
                 return true;
     return false;
 }
 
 const std::string& Input::inputString()
 {
-    return S().text;
+    static const std::string none;
+    return S().captured && !S().readThrough ? none : S().text;
 }
 
 KeyCode Input::KeyFromName(std::string_view name)
@@ -578,17 +637,17 @@ KeyCode Input::KeyFromName(std::string_view name)
 
 int Input::touchCount()
 {
-    return static_cast<int>(S().touches.size());
+    return static_cast<int>(touches().size());
 }
 
 const Touch& Input::GetTouch(int index)
 {
-    return S().touches.at(static_cast<size_t>(index));
+    return touches().at(static_cast<size_t>(index));
 }
 
 const std::vector<Touch>& Input::touches()
 {
-    return S().touches;
+    return S().readThrough ? S().allTouches : S().touches;
 }
 
 std::vector<int> Input::connectedPads()
@@ -608,12 +667,13 @@ std::string Input::PadName(int pad)
 bool Input::GetPadButton(int pad, PadButton button)
 {
     const ButtonState* b = PadButtonState(pad, button);
-    return b && b->Held();
+    return b && b->Held() && Seen(*b);
 }
 
 float Input::GetPadAxis(int pad, PadAxis axis)
 {
-    if (pad < 1 || pad > MaxPads || !S().pads[pad].connected || axis == PadAxis::None || axis >= PadAxis::Count)
+    if (pad < 1 || pad > MaxPads || !S().pads[pad].connected || axis == PadAxis::None || axis >= PadAxis::Count ||
+        (S().captured && !S().readThrough))
         return 0.0f;
     return S().pads[pad].axes[static_cast<size_t>(axis)];
 }

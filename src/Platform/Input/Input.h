@@ -92,6 +92,25 @@ public:
     // Forgets everything: map, pads, keys, fingers, events, handlers. Every test starts here.
     static void Reset();
 
+    // ---- an overlay that takes all input ----
+    // While captured (a full-screen advertisement shows), everything below reads as untouched: no key, button,
+    // pad, finger or typed text. A key or finger already down when the capture begins, or pressed during it,
+    // stays unseen until it is released, so nothing pressed over the overlay reaches the game afterwards.
+    static void SetCaptured(bool captured);
+    static bool captured();
+    // Reads through the capture while it lives: the overlay's own interface sees the input as it is.
+    class ReadThrough
+    {
+    public:
+        ReadThrough();
+        ~ReadThrough();
+        ReadThrough(const ReadThrough&) = delete;
+        ReadThrough& operator=(const ReadThrough&) = delete;
+
+    private:
+        bool previous;
+    };
+
     // ---- named axes and buttons of the map ----
     // Smoothed value in -1..1 (digital axes move by sensitivity and gravity; pad axes as they stand).
     static float GetAxis(std::string_view name);

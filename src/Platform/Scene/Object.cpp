@@ -17,8 +17,10 @@ namespace Platform {
 
 World& World::Get()
 {
-    static World world;
-    return world;
+    // Never destroyed: components unregister from it in their destructors, and scenes still holding objects at
+    // exit are destroyed after any function-local static made later than them.
+    static World* const world = new World;
+    return *world;
 }
 
 namespace Detail {

@@ -101,7 +101,7 @@ void Canvas::UpdateAllLayouts()
 void Canvas::Describe(Reflect::Fields<Canvas>& f)
 {
     f.Base<Component>()("renderMode", &Canvas::renderMode)("sortingOrder", &Canvas::sortingOrder)(
-        "referencePixelsPerUnit", &Canvas::referencePixelsPerUnit);
+        "referencePixelsPerUnit", &Canvas::referencePixelsPerUnit)("overImmediateMode", &Canvas::overImmediateMode);
 }
 
 float CanvasScaler::ComputeScale(glm::vec2 screen) const
@@ -320,11 +320,15 @@ void Canvas::Draw(DrawList2D& list)
 
 namespace Ui {
 
-void DrawCanvases(DrawList2D& list)
+void DrawCanvases(DrawList2D& list, DrawList2D* over)
 {
     static uint64_t fadedFrame = ~0ull;
     list.Clear();
     list.size = UiFrameInput::current.screenSize;
+    if (over) {
+        over->Clear();
+        over->size = list.size;
+    }
     Canvas::UpdateAllLayouts();
     const bool advance = fadedFrame != UiFrameInput::frameNumber;
     fadedFrame = UiFrameInput::frameNumber;
@@ -332,7 +336,7 @@ void DrawCanvases(DrawList2D& list)
         if (advance)
             ForEachGraphic(
                 *c, [](const GraphicPlacement& p) { p.graphic->AdvanceFade(UiFrameInput::current.unscaledDeltaTime); });
-        c->Draw(list);
+        c->Draw(over && c->overImmediateMode ? *over : list);
     }
 }
 
@@ -351,8 +355,10 @@ void Append(DrawList2D& to, const DrawList2D& from)
 
 void DrawFrame(DrawList2D& list)
 {
-    DrawCanvases(list);
+    DrawList2D over;
+    DrawCanvases(list, &over);
     Append(list, Gui::DrawList());
+    Append(list, over);
 }
 
 } // namespace Ui

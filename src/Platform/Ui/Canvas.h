@@ -24,6 +24,9 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int32_t sortingOrder = 0; // higher draws later, on top, and is hit first
     float referencePixelsPerUnit = 100;
+    // Drawn after the immediate-mode pass too, so that it covers what OnGUI draws (screen fades): for an
+    // overlay that must stay on top of everything, like a full-screen advertisement.
+    bool overImmediateMode = false;
 
     // Screen pixels per canvas unit, set from the CanvasScaler (1 without one).
     float scaleFactor() const { return scale; }
@@ -129,12 +132,14 @@ void ForEachGraphic(Canvas& canvas, const std::function<void(const GraphicPlacem
 namespace Ui {
 
 // Lays out and draws every active canvas into `list` for the current frame (UiFrameInput::current), advancing the
-// state-tint fades by the frame's real time once per frame. `list` is cleared and sized to the screen first.
-void DrawCanvases(DrawList2D& list);
+// state-tint fades by the frame's real time once per frame. `list` (and `over`) is cleared and sized to the screen
+// first. Canvases drawn over the immediate-mode pass go to `over` when it is given, else to `list` with the rest.
+void DrawCanvases(DrawList2D& list, DrawList2D* over = nullptr);
 
-// The whole interface of the frame: the canvases, then the last immediate-mode pass over them. The application
-// sets UiFrameInput::current before the frame's Update (the event system reads it there), adds a GuiFrameListener
-// to the engine for the OnGUI pass, and hands this list to the renderer's DrawCanvas after that pass.
+// The whole interface of the frame: the canvases, the last immediate-mode pass over them, then the canvases drawn
+// over that pass. The application sets UiFrameInput::current before the frame's Update (the event system reads it
+// there), adds a GuiFrameListener to the engine for the OnGUI pass, and hands this list to the renderer's
+// DrawCanvas after that pass.
 void DrawFrame(DrawList2D& list);
 
 // Appends every command of `from` to `to` (indices moved along).

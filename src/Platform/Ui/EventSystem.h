@@ -249,7 +249,6 @@ private:
     Ref<SceneObject> selected;
     bool selecting = false;
     std::vector<PointerState> pointers;
-    uint64_t enableOrder = 0;
     float clock = 0;
     glm::vec2 lastMove{0, 0};
     float nextRepeat = 0;

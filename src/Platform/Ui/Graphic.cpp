@@ -400,7 +400,8 @@ void Image::SetNativeSize()
 
 void Image::Describe(Reflect::Fields<Image>& f)
 {
-    f.Base<Graphic>()("sprite", &Image::sprite)("type", &Image::type)("preserveAspect", &Image::preserveAspect)(
+    // In data the kind is "imageType": a component's "type" names the component.
+    f.Base<Graphic>()("sprite", &Image::sprite)("imageType", &Image::type)("preserveAspect", &Image::preserveAspect)(
         "fillCenter", &Image::fillCenter)("fillMethod", &Image::fillMethod)("fillAmount", &Image::fillAmount)(
         "fillOrigin", &Image::fillOrigin)("fillClockwise", &Image::fillClockwise)(
         "pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier)("cornerRadius", &Image::cornerRadius);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "Platform/Input/Input.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Font.h"
 #include "Platform/Ui/Graphic.h"
@@ -445,6 +446,14 @@ void Gui::BeginPass(const UiFrameInput& input)
 {
     pass = PassState{};
     pass.input = input;
+    if (Input::captured()) {
+        // An overlay that takes all input lies over the pass: its controls are drawn, and deaf.
+        pass.input.pointers.clear();
+        pass.input.keysDown.clear();
+        pass.input.typed.clear();
+        pass.input.move = {0, 0};
+        pass.input.submit = pass.input.cancel = false;
+    }
     pass.groups.push_back({});
     drawnTexts.clear();
     clock += input.unscaledDeltaTime;

@@ -11,6 +11,9 @@ namespace Platform {
 
 UiFrameInput UiFrameInput::FromPlatformInput(glm::vec2 screenSize, float unscaledDeltaTime, bool includeMouse)
 {
+    // The interface reads through a capture: an overlay that takes all input lies on its own canvas, over the
+    // rest, and its scrim keeps the pointers from what is beneath.
+    const Input::ReadThrough through;
     UiFrameInput in;
     in.screenSize = screenSize;
     in.unscaledDeltaTime = unscaledDeltaTime;

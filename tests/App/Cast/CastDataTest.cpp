@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -128,11 +129,19 @@ TEST_F(CastDataTest, EveryFighterHasItsMovesWithClipsAndMaps)
         EXPECT_GE(attacks, 14);
         for (const MoveSetEntry& entry : character->moveSetReferences) {
             ASSERT_TRUE(entry.reference->AM_File);
-            std::set<std::string> mapped;
+            std::map<std::string, std::set<BodyPart>> mapped; // the body parts baked for each clip
             for (const AnimationMaps& maps : entry.reference->AM_File->animationMaps)
-                mapped.insert(maps.id);
-            for (const auto& move : entry.reference->attackMoves)
+                for (const AnimationMap& frame : maps.animationMaps)
+                    for (const HitBoxMap& box : frame.hitBoxMaps)
+                        mapped[maps.id].insert(box.bodyPart);
+            for (const auto& move : entry.reference->attackMoves) {
                 EXPECT_TRUE(mapped.count(move->guid)) << move->guid << " has hit-box maps";
+                // A blow strikes from where its limb (or weapon) is baked, never from a part the maps lack.
+                for (const Hit& hit : move->hits)
+                    for (const HurtBox& hurt : hit.hurtBoxes)
+                        EXPECT_TRUE(mapped[move->guid].count(hurt.bodyPart))
+                            << move->guid << " strikes with " << Reflect::EnumName(hurt.bodyPart);
+            }
             EXPECT_TRUE(mapped.count(std::to_string(static_cast<int>(entry.reference->combatStance)) + "_Idle_0"));
         }
     }

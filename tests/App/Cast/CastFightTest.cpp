@@ -1,9 +1,12 @@
-// Every shipped attack, performed from its listed inputs by the real fighters on a shipped stage, from either side,
-// connects with a standing opponent through the real match step; a shop move plays only once it is bought.
+// Every shipped attack, performed from its listed inputs by the real fighters on a shipped stage, from either side
+// and in each gameplay type, connects with a standing opponent through the real match step; a shop move plays only
+// once it is bought.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "App/Cast/Shipped.h"
 #include "Core/Camera/CameraScript.h"
@@ -31,7 +34,8 @@ using FPLibrary::FPVector;
 using Moves = std::vector<std::shared_ptr<MoveInfo>>;
 namespace fs = std::filesystem;
 
-std::shared_ptr<GlobalInfo> shipped;
+// The shipped configuration of the running suite.
+const std::shared_ptr<GlobalInfo>& shipped = Shipped::config;
 
 bool HasJumpState(const MoveInfo& move)
 {
@@ -169,12 +173,16 @@ public:
         }
         return done();
     }
-    // Plays a move's listed inputs, one frame each, then lets go.
-    void Perform(Side& side, const MoveInfo& move)
+    // Plays a move's listed inputs, one frame each, then lets go. With `framesAStep` above 1 every step (a run of
+    // equal frames) is held at least that long, as a person holds the keys of a motion.
+    void Perform(Side& side, const MoveInfo& move, int framesAStep = 1)
     {
-        for (const auto& frame : move.simulatedInputs) {
-            side.Hold(frame);
-            Frame();
+        const auto& frames = move.simulatedInputs;
+        for (auto step = frames.begin(); step != frames.end();) {
+            const auto end = std::find_if(step, frames.end(), [&](const auto& frame) { return frame != *step; });
+            side.Hold(*step);
+            Frames(std::max(static_cast<int>(end - step), framesAStep));
+            step = end;
         }
         side.Hold({});
     }
@@ -200,16 +208,23 @@ std::string Name(const Case& c)
     return c.move->moveName;
 }
 
-class CastFightTest : public ::testing::TestWithParam<bool>
+// From the left or the right, in one gameplay type.
+using Setting = std::tuple<bool, GameplayType>;
+
+GameplayType TypeOf(const Setting& setting)
+{
+    return std::get<1>(setting);
+}
+
+class CastFightTest : public Shipped::Suite<Setting, TypeOf>
 {
 public:
-    static void SetUpTestSuite() { shipped = Shipped::Load(); }
-    static void TearDownTestSuite()
+    void TearDown() override
     {
-        shipped.reset();
-        Shipped::Release();
+        Suite::TearDown();
+        ControlsScript::moveUnlocked = nullptr;
     }
-    void TearDown() override { ControlsScript::moveUnlocked = nullptr; }
+    static bool FromTheLeft() { return std::get<0>(GetParam()); }
 
     // Every move a player can perform: those with buttons, in every stance, with the move that enters the stance.
     static std::vector<Case> Performable()
@@ -237,8 +252,9 @@ public:
         return out;
     }
 
-    // Performs `move` against a standing opponent and reports whether it connected, with the reason when not.
-    static ::testing::AssertionResult Connects(Bout& bout, const Case& c)
+    // Performs `move` against a standing opponent, each step of its inputs held at least `framesAStep` frames, and
+    // reports whether it connected, with the reason when not.
+    static ::testing::AssertionResult Connects(Bout& bout, const Case& c, int framesAStep = 1)
     {
         const MoveInfo& move = *c.move;
         Side& me = *bout.attacker;
@@ -273,11 +289,11 @@ public:
         }
         const Fix64 lifeBefore = bout.defender->fighter->lifeInfo.currentValue;
         if (HasCounterLink(move)) {
-            bout.Perform(me, move);
+            bout.Perform(me, move, framesAStep);
             bout.Frames(2);
             bout.Perform(*bout.defender, *FindByTitle(*bout.defender->fighter, "Jab"));
         } else {
-            bout.Perform(me, move);
+            bout.Perform(me, move, framesAStep);
         }
         const bool started = bout.Until([&] { return bout.Playing(me, move) || !move.characterAssist.empty(); }, 10);
         if (!started)
@@ -305,7 +321,7 @@ public:
 
 TEST_P(CastFightTest, EveryAttackConnectsFromItsListedInputs)
 {
-    const bool fromTheLeft = GetParam();
+    const bool fromTheLeft = FromTheLeft();
     ControlsScript::moveUnlocked = [](const std::string&) { return true; };
     const std::vector<Case> cases = Performable();
     ASSERT_GE(cases.size(), 4u * 14u);
@@ -323,9 +339,28 @@ TEST_P(CastFightTest, EveryAttackConnectsFromItsListedInputs)
     }
 }
 
+// A held diagonal counts as a press in every frame, so a motion whose steps are held long fills the move's window
+// of presses with that one diagonal: the leniency lets a step be held a fifth of a second.
+TEST_P(CastFightTest, EveryMotionComesOutWithItsStepsHeldAsKeysAreHeld)
+{
+    const bool fromTheLeft = FromTheLeft();
+    ControlsScript::moveUnlocked = [](const std::string&) { return true; };
+    for (const Case& c : Performable()) {
+        if (c.move->defaultInputs.buttonSequence.empty())
+            continue;
+        const bool ranged = !c.move->projectiles.empty() || !c.move->characterAssist.empty();
+        const auto& opponent = shipped->characters[c.fighter == shipped->characters[0] ? 1 : 0];
+        for (const int framesAStep : {4, 8, 12}) {
+            SCOPED_TRACE(Name(c) + ", each step held " + std::to_string(framesAStep) + " frames");
+            Bout bout(c.fighter, opponent, fromTheLeft, ranged ? Fix64(8) : Fix64(2.6));
+            EXPECT_TRUE(Connects(bout, c, framesAStep));
+        }
+    }
+}
+
 TEST_P(CastFightTest, AShopMovePlaysOnlyOnceBought)
 {
-    const bool fromTheLeft = GetParam();
+    const bool fromTheLeft = FromTheLeft();
     for (const Case& c : Performable()) {
         const auto& links =
             c.move->previousMoves.empty() ? std::vector<FrameLink>{} : c.move->previousMoves[0]->frameLinks;
@@ -357,7 +392,7 @@ TEST_P(CastFightTest, AShopMovePlaysOnlyOnceBought)
 // offers. It lands four hits or more, and the opponent recovers once it is over: the links end there.
 TEST_P(CastFightTest, EveryFighterHasAComboOfFourHitsThatEnds)
 {
-    const bool fromTheLeft = GetParam();
+    const bool fromTheLeft = FromTheLeft();
     for (const auto& character : shipped->characters) {
         SCOPED_TRACE(character->characterName);
         const Moves& moves = character->moveSetReferences[0].reference->attackMoves;
@@ -388,7 +423,14 @@ TEST_P(CastFightTest, EveryFighterHasAComboOfFourHitsThatEnds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromBothSides, CastFightTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "FromTheLeft" : "FromTheRight"; });
+INSTANTIATE_TEST_SUITE_P(FromBothSides, CastFightTest,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(GameplayType::_2DFighter, GameplayType::_3DFighter,
+                                                              GameplayType::_3DArena)),
+                         [](const auto& info) {
+                             const char* side = std::get<0>(info.param) ? "FromTheLeft" : "FromTheRight";
+                             const std::string type = Reflect::EnumName(std::get<1>(info.param)); // "_2DFighter"
+                             return side + ("In" + type.substr(1));
+                         });
 
 } // namespace

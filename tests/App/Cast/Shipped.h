@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "App/Program.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Platform/Assets/AssetDatabase.h"
@@ -24,5 +26,31 @@ inline void Release()
     Platform::AssetDatabase::Main().Release();
     Platform::Engine::Reset();
 }
+
+// The shipped configuration while a suite of `Suite` runs, else null.
+inline std::shared_ptr<Ovak3D::GlobalInfo> config;
+
+// A parameterised suite over the shipped configuration, loaded once for the suite into `config`, with each test
+// run in the gameplay type `TypeOf(parameter)` names; the shipped type is put back after it.
+template <class Param, Ovak3D::GameplayType (*TypeOf)(const Param&)>
+class Suite : public ::testing::TestWithParam<Param>
+{
+public:
+    static void SetUpTestSuite() { config = Load(); }
+    static void TearDownTestSuite()
+    {
+        config.reset();
+        Release();
+    }
+    void SetUp() override
+    {
+        shippedType = config->gameplayType;
+        config->gameplayType = TypeOf(this->GetParam());
+    }
+    void TearDown() override { config->gameplayType = shippedType; }
+
+private:
+    Ovak3D::GameplayType shippedType = Ovak3D::GameplayType::_2DFighter;
+};
 
 } // namespace Shipped

@@ -79,6 +79,10 @@ TEST_F(OptionsTest, ABadOptionIsOneLineAndANonZeroExit)
         {{"--script", "/nonexistent/x.script"}, "expected a file, but '/nonexistent/x.script' is none"},
         {{"--speed", "3"}, "--speed"},
         {{"--scene"}, "--scene"},
+        {{"--wander", "0"}, "--wander"},
+        {{"--wander", "100", "--script", (root / "drive.script").string()}, "excludes"},
+        {{"--wander", "100", "--network"}, "excludes"},
+        {{"--seed", "3"}, "requires --wander"},
     };
     for (const auto& c : cases) {
         const App::ParseResult result = Parse(c.words);
@@ -87,6 +91,18 @@ TEST_F(OptionsTest, ABadOptionIsOneLineAndANonZeroExit)
         EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
         EXPECT_EQ(result.message.find('\n'), std::string::npos) << result.message;
     }
+}
+
+TEST_F(OptionsTest, RandomPlayIsHeadlessWithItsSeedAndAllowedErrors)
+{
+    const App::ParseResult result =
+        Parse({"--wander", "5000", "--seed", "42", "--allow", "No internet", "--allow", "Firebase"});
+    ASSERT_TRUE(result.options) << result.message;
+    EXPECT_EQ(result.options->wanderFrames, 5000);
+    EXPECT_EQ(result.options->wanderSeed, 42u);
+    EXPECT_EQ(result.options->wanderAllowed, (std::vector<std::string>{"No internet", "Firebase"}));
+    EXPECT_TRUE(result.options->headless);
+    EXPECT_FALSE(result.options->network);
 }
 
 TEST_F(OptionsTest, HelpAndVersionExitWell)

@@ -6,6 +6,7 @@
 
 #include "App/Script.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Services/Application.h"
 
 namespace {
 
@@ -231,6 +232,27 @@ TEST(ScriptRun, QuitEndsTheRunAndSkipsTheRest)
     host.Play(runner);
     EXPECT_EQ(runner.ExitCode(), 0);
     EXPECT_EQ(host.journal, std::vector<std::string>{"1: type a"});
+}
+
+TEST(ScriptRun, ExitsWaitsForTheProgramToQuitByItselfAndBackgroundSendsItAway)
+{
+    FakeHost host;
+    {
+        ScriptRunner runner(ParseScript("background\nforeground\nexits 10\n", "t.script"), host);
+        std::vector<bool> paused;
+        host.Play(
+            runner, [&](int) { paused.push_back(Platform::Application::isPaused()); }, 5);
+        EXPECT_EQ(paused, (std::vector<bool>{false, true, false, false, false}));
+        EXPECT_FALSE(runner.Done()); // still waiting for the program to quit
+        runner.Finish();             // it did
+        EXPECT_EQ(runner.ExitCode(), 0);
+    }
+    {
+        ScriptRunner stays(ParseScript("exits 3\n", "t.script"), host);
+        host.Play(stays);
+        EXPECT_EQ(stays.Failure(), "t.script:1: the program did not quit within 3 frames");
+    }
+    Platform::Application::Reset();
 }
 
 TEST(ScriptRun, ALoggedErrorFailsAtItsLineUnlessAllowed)

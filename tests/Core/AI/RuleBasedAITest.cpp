@@ -59,7 +59,10 @@ protected:
         PlayerStateCondition crouching;
         crouching.possibleState = PossibleStates::Crouch;
         low->selfConditions.possibleMoveStates = {crouching};
-        duel.Spawn({jab, sweep, low});
+        // A throw's outcome is started by the throw alone: no button plays it.
+        auto outcome = Attack("outcome", AttackType::NormalAttack, CharacterDistance::VeryClose, 90);
+        outcome->defaultInputs.buttonExecution.clear();
+        duel.Spawn({jab, sweep, low, jab, outcome});
         self = duel.p1.controls;
         opponent = duel.p2.controls;
         self->transform().localPosition.x = -5;
@@ -298,6 +301,7 @@ TEST_F(RuleBasedAITest, AttacksAreWeighedByTheirScores)
         info->advancedOptions.attackDesirabilityCalculation = calculation;
         const auto w = weights(true);
         ASSERT_EQ(w.size(), 3u) << "a crouching move is offered while standing: its frames crouch first";
+        EXPECT_EQ(ai->movements.size(), 3u) << "a move listed twice is offered once, one without a button never";
         EXPECT_FLOAT_EQ(w.at("guid-jab"), 0.5f * expected.first) << Reflect::EnumName(calculation);
         EXPECT_FLOAT_EQ(w.at("guid-sweep"), 0.5f * expected.second) << Reflect::EnumName(calculation);
     }
@@ -387,8 +391,66 @@ TEST_F(RuleBasedAITest, TheWorkerHandsOverItsResultAndSurvivesChangesAndTheEnd)
     EXPECT_GT(decisions, 30);
     ASSERT_TRUE(ai->aiOutput);
     EXPECT_TRUE(ai->aiOutput->contains(R::ChangeBehaviour_Any));
-    // The end of the scene while an evaluation runs.
-    controller->DoUpdate();
+}
+
+// Each case leaves an evaluation running on the worker when it strikes; built with -fsanitize=thread, this shows
+// that the worker touches nothing the main thread changes meanwhile.
+TEST_F(RuleBasedAITest, AnEvaluationInFlightOutlivesABehaviourChangeASceneChangeAndAQuit)
+{
+    options().multiCoreSupport = true;
+    const auto calm = Info("calm");
+    calm->rulesGenerator.autoAttack = calm->rulesGenerator.autoBlock = true;
+    const auto angry = Info("angry");
+    AIRule rule;
+    rule.ruleName = "AlwaysAngry";
+    AIEvent always;
+    AICondition alive;
+    alive.conditionType = AIConditionType::HealthStatus;
+    alive.healthStatus = HealthStatus::Dead;
+    alive.boolean = AIBoolean::FALSE;
+    always.conditions = {alive};
+    rule.events = {always};
+    AIReaction change;
+    change.reactionType = AIReactionType::ChangeBehavior;
+    change.behavior = AIBehavior::Aggressive;
+    change.desirability = AIDesirability::TheBestOption;
+    rule.reactions = {change};
+    calm->aiRules = {rule};
+    calm->advancedOptions.ruleCompliance = 1;
+    self->myInfo->aiInstructionsSet = {{calm, AIBehavior::Balanced}, {angry, AIBehavior::Aggressive}};
+    Use(calm);
+    // One result in hand, and the next evaluation started.
+    auto startEvaluation = [&] {
+        ai->timeLastDecision = -std::numeric_limits<float>::infinity();
+        controller->DoUpdate();
+    };
+    startEvaluation();
+    ai->LateUpdate();
+    startEvaluation();
+    ASSERT_TRUE(ai->aiOutput);
+
+    // A behaviour change drawn while the worker runs puts a new system in use; the old one's result is dropped.
+    controller->DoFixedUpdate();
+    EXPECT_EQ(ai->ai, angry);
+    ASSERT_NE(ai->inferenceEngine, nullptr);
+    EXPECT_TRUE(ai->inferenceEngine->Done());
+
+    // The fighters leave with the scene: the source asks nothing more, and its running evaluation still ends.
+    startEvaluation();
+    Platform::Destroy(&self->gameObject());
+    Platform::Destroy(&opponent->gameObject());
+    Platform::Engine::Tick();
+    for (int frame = 0; frame < 3; ++frame) {
+        controller->DoUpdate();
+        controller->DoFixedUpdate();
+    }
+    ai->LateUpdate();
+    EXPECT_TRUE(ai->inferenceEngine->Done());
+
+    // The program quits in mid-evaluation: the source goes with every object and waits for its worker.
+    ai->SetAIInformation(calm);
+    ai->inferenceEngine->AsyncCalculateOutputs({R::Idle, R::MoveForward});
+    Platform::Engine::Reset();
 }
 
 } // namespace AITest

@@ -253,10 +253,19 @@ TEST_F(Match, TheSpawnBufferDropsTheOldestObjectOnePerStep)
                                                 "smoke" + std::to_string(i)));
     Frame();
     EXPECT_EQ(Ovak::instantiatedObjects.size(), 3u);
-    EXPECT_FALSE(made[0]) << "destroyed for good";
+    ASSERT_TRUE(made[0]) << "retired, not destroyed: a rollback to an earlier frame takes it back";
+    EXPECT_FALSE(made[0]->activeSelf());
+    EXPECT_EQ(Ovak::retiredObjects.size(), 1u);
     Frame();
     EXPECT_EQ(Ovak::instantiatedObjects.size(), 2u);
     EXPECT_EQ(Ovak::instantiatedObjects[0]->id, "smoke2");
+    // Beyond twice the buffer the oldest retired objects are destroyed for good.
+    for (int i = 4; i < 9; ++i) {
+        Ovak::SpawnGameObject(*effect, glm::vec3(0), glm::quat(1, 0, 0, 0), {}, false, "smoke" + std::to_string(i));
+        Frame();
+    }
+    EXPECT_EQ(Ovak::retiredObjects.size(), 4u);
+    EXPECT_FALSE(made[0]) << "destroyed for good";
 }
 
 TEST_F(Match, ChallengeDataOutOfRangeIsOneErrorLineAndChangesNothing)

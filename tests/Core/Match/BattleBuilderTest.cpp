@@ -287,6 +287,21 @@ TEST_F(Builder, DeploymentIndicesOutOfRangeAreOneLineAndNoBattle)
     }
 }
 
+TEST_F(Builder, ADeploymentWithoutStagesGoesOnUntilTheBuilderFindsNoStage)
+{
+    auto config = VersusConfig(CharacterInputSource::RandomAI, CharacterInputSource::Dummy);
+    config->stages.clear();
+    Log::Capture log;
+    StartHub(config);
+    EXPECT_TRUE(log.Contains("No stage found.", Log::Level::Error));
+    EXPECT_EQ(Ovak::config->player1Character, config->deploymentOptions.activeCharacters[0]);
+    EXPECT_EQ(Ovak::config->player2Character, config->deploymentOptions.activeCharacters[1]);
+    EXPECT_TRUE(Ovak::GetCPU(1) && Ovak::GetCPU(2)) << "the controllers are deployed all the same";
+    EXPECT_TRUE(log.Contains("No stage selected.", Log::Level::Error)) << "the start went on to the builder";
+    EXPECT_FALSE(Ovak::p1ControlsScript || Ovak::MatchManager);
+    Ticks(3);
+}
+
 TEST_F(Builder, TrainingTakesItsMeterSettingsAndTheReplayToolShowsItsControlsOnlyWhereAllowed)
 {
     struct Row

@@ -129,4 +129,37 @@ TEST_F(MoveEvents, AnAssistComesOnItsCallAndLeavesByItsExitMoveToWaitOffStage)
     EXPECT_EQ(assist.worldTransform._position, FPVector(-999, -999, 0));
 }
 
+// An assist made by its first call and one that comes back from waiting off the stage take their first step in the
+// same frame after the call: the step after it, as a fighter that joins during a step is not stepped in it. A
+// frame simulated again after a rollback, which finds the assist already made, then plays as it did.
+TEST_F(MoveEvents, AnAssistTakesItsFirstStepTheFrameAfterItsCallWhetherMadeOrReturning)
+{
+    const auto call = Move("Call", 20);
+    call->characterAssist.resize(1);
+    call->characterAssist[0].castingFrame = 1;
+    call->characterAssist[0].exitMove = Move("Leave", 6);
+    StartFight([](Ovak3D::GlobalInfo& config) {
+        auto& brawler = *config.deploymentOptions.activeCharacters[0];
+        brawler.moveSetReferences[0].reference = Ovak3D::CloneObject::Clone(brawler.moveSetReferences[0].reference);
+    });
+    call->characterAssist[0].characterInfo = P2().myInfo;
+    const auto ticksUntilItsMove = [&] {
+        P1().CastMove(call, true);
+        int ticks = 0;
+        while (ticks < 20 && (P1().assists.empty() || !P1().assists[0]->currentMove)) {
+            Ticks(1);
+            ++ticks;
+        }
+        return ticks;
+    };
+    const int made = ticksUntilItsMove();
+    ASSERT_LT(made, 20) << "the assist never played its exit move";
+    for (int i = 0; i < 60 && P1().assists[0]->GetActive(); ++i)
+        Ticks(1);
+    ASSERT_FALSE(P1().assists[0]->GetActive());
+    Ticks(30);
+    EXPECT_EQ(ticksUntilItsMove(), made);
+    EXPECT_EQ(P1().assists.size(), 1u) << "the waiting assist came back";
+}
+
 } // namespace

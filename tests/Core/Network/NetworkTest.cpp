@@ -9,6 +9,8 @@
 #include "Core/Network/Connectors/ConnectionHandler.h"
 #include "Core/Network/Connectors/MultiplayerAPI.h"
 #include "Core/Network/Netcode/FluxCapacitor.h"
+#include "Core/Network/Netcode/ReplayMode.h"
+#include "Core/UI/NetworkScreens.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Engine.h"
 
@@ -26,11 +28,17 @@ public:
     std::vector<Bytes> sent;
     int32_t ping = 0;
     int32_t disconnects = 0;
+    int32_t leaves = 0;
 
     int32_t Connections() const override { return 1; }
     float GetSendRate() const override { return 0; }
     void SetSendRate(float) override {}
-    void LeaveMatch() override {}
+    // Leaving reports the end of the connection, as a service does.
+    void LeaveMatch() override
+    {
+        ++leaves;
+        RaiseOnDisconnection();
+    }
     void JoinMatch(const std::string&) override {}
     void JoinRandomOrCreateRoom() override {}
     void CreateMatch(const std::string&) override {}
@@ -213,6 +221,106 @@ TEST_F(Network, ChecksumsWithinTheThresholdAreInSyncAndAMismatchRunsTheAction)
     ASSERT_FALSE(capture.lines.empty());
     EXPECT_EQ(capture.lines[0].text.rfind("Synchronization Lost!\nFrame: 30\n", 0), 0u);
     EXPECT_FALSE(driver->SynchronizationCheck(local, FluxSyncState(100, 50, 10, 31), 30)) << "another frame";
+}
+
+FluxStates StateOf(int64_t frame)
+{
+    FluxStates state;
+    state.NetworkFrame = frame;
+    return state;
+}
+
+size_t CountLines(const Log::Capture& capture, const std::string& text)
+{
+    size_t n = 0;
+    for (const auto& line : capture.lines)
+        n += line.text.find(text) != std::string::npos;
+    return n;
+}
+
+TEST_F(Network, EachSynchronizationActionRunsOnAMismatch)
+{
+    Connect();
+    NetworkOptions& options = Ovak::config->networkOptions;
+    options.postRollbackRecording = true;
+    driver->Initialize(10);
+    for (int64_t f = 10; f < 15; ++f)
+        ASSERT_TRUE(driver->History().TrySetState(StateOf(f), FluxFrameInput()));
+    Ovak::currentFrame = 15;
+    const FluxSyncState local(100, 50, 10, 12), remote(90, 50, 10, 12);
+
+    // Disabled: the mismatch is reported and the match goes on.
+    Platform::SceneObject& tools = Platform::SceneObject::Create("ReplayTools");
+    ReplayMode& replay = tools.AddComponent<ReplayMode>();
+    Ovak::ReplayMode = &replay;
+    *replay.track1 = {StateOf(13), StateOf(14)};
+    replay.isRecording = true;
+    options.synchronizationAction = NetworkSynchronizationAction::Disabled;
+    {
+        Log::Capture capture;
+        EXPECT_FALSE(driver->SynchronizationCheck(local, remote, 12));
+        EXPECT_EQ(CountLines(capture, "Synchronization Lost!"), 1u);
+    }
+    EXPECT_EQ(backend->disconnects, 0);
+    EXPECT_TRUE(replay.isRecording);
+
+    // The playback tool: the network history becomes track 2 and the tool waits, paused, in playback.
+    options.synchronizationAction = NetworkSynchronizationAction::PlaybackTool;
+    {
+        Log::Capture capture;
+        EXPECT_FALSE(driver->SynchronizationCheck(local, remote, 12));
+    }
+    ASSERT_EQ(replay.track2->size(), 5u);
+    EXPECT_EQ(replay.track2->front().NetworkFrame, 10);
+    EXPECT_EQ(replay.track2->back().NetworkFrame, 14);
+    EXPECT_EQ(replay.startingFrame2, 9);
+    EXPECT_EQ(replay.startingFrame1, 13);
+    EXPECT_FALSE(replay.isRecording);
+    EXPECT_FALSE(replay.enableRecording);
+    EXPECT_TRUE(replay.enableControls && replay.enablePlayerControl);
+    EXPECT_TRUE(replay.isPlayback);
+    EXPECT_FALSE(replay.isPlaying);
+    EXPECT_EQ(backend->disconnects, 0);
+
+    // Disconnect: the back end disconnects, the game ends and the connection-lost screen opens once.
+    options.synchronizationAction = NetworkSynchronizationAction::Disconnect;
+    Ovak::ConnectionHandler = std::make_shared<ConnectionHandler>();
+    Ovak::ConnectionHandler->Start();
+    {
+        Log::Capture capture;
+        EXPECT_FALSE(driver->SynchronizationCheck(local, remote, 12));
+        EXPECT_EQ(CountLines(capture, "Connection Lost Screen not found!"), 1u) << "no template: the change says so";
+    }
+    EXPECT_EQ(backend->disconnects, 1);
+    EXPECT_FALSE(Ovak::ConnectionHandler);
+}
+
+TEST_F(Network, APeerThatLeavesEndsTheGameOnceUnlessTheAfterBattleScreenShows)
+{
+    Connect();
+    Ovak::ConnectionHandler = std::make_shared<ConnectionHandler>();
+    Ovak::ConnectionHandler->Start();
+    {
+        // Leaving the match reports the disconnection again; it is dealt with once.
+        Log::Capture capture;
+        backend->RaiseOnPlayerDisconnectedFromMatch();
+        EXPECT_EQ(backend->leaves, 1);
+        EXPECT_EQ(CountLines(capture, "Connection Lost Screen not found!"), 1u);
+    }
+    EXPECT_FALSE(Ovak::ConnectionHandler);
+
+    // After a finished network battle the after-battle screen stays; only the handler ends.
+    Platform::SceneObject& screen = Platform::SceneObject::Create("Online Result");
+    Ovak::currentScreen = &screen.AddComponent<OnlineModeAfterBattleScreen>();
+    Ovak::ConnectionHandler = std::make_shared<ConnectionHandler>();
+    Ovak::ConnectionHandler->Start();
+    {
+        Log::Capture capture;
+        backend->RaiseOnDisconnection();
+        EXPECT_EQ(CountLines(capture, "Connection Lost Screen not found!"), 0u);
+    }
+    EXPECT_FALSE(Ovak::ConnectionHandler);
+    EXPECT_TRUE(Ovak::currentScreen);
 }
 
 } // namespace

@@ -199,6 +199,48 @@ TEST_F(RecorderTest, MrFusionKeepsAFrameHistoryAndItsFirstFrame)
     EXPECT_EQ(fusion.gameHistory.size(), 2u);
 }
 
+// An object that waits unchanged shares one copy over all its frames; saving one frame again with other values
+// splits the run around it, and saving the old values again joins it back. Every frame restores what it saved.
+TEST_F(RecorderTest, UnchangedFramesShareOneCopyAndEachFrameRestoresWhatItSaved)
+{
+    Shot& shot = MakeShot();
+    Ovak3D::MrFusion& fusion = shot.gameObject().AddComponent<Ovak3D::MrFusion>();
+    fusion.AssignComponents();
+    shot.position = Fix64(1);
+    shot.trail = {Flight{}, Flight{}};
+    for (int64_t frame = 1; frame <= 100; ++frame)
+        fusion.SaveState(frame);
+    EXPECT_EQ(fusion.gameHistory.size(), 100u);
+    EXPECT_EQ(fusion.gameHistory.runs(), 1u);
+
+    shot.trail[1].bounces = 4; // a nested member differs
+    fusion.SaveState(50);
+    EXPECT_EQ(fusion.gameHistory.size(), 100u);
+    EXPECT_EQ(fusion.gameHistory.runs(), 3u);
+    for (const int64_t frame : {1, 49, 50, 51, 100}) {
+        shot.trail[1].bounces = -1;
+        fusion.LoadState(frame);
+        EXPECT_EQ(shot.trail[1].bounces, frame == 50 ? 4 : 0) << frame;
+    }
+
+    shot.trail[1].bounces = 0;
+    fusion.SaveState(50);
+    EXPECT_EQ(fusion.gameHistory.runs(), 1u);
+
+    shot.position = Fix64(2);
+    fusion.SaveState(102); // after a gap: frame 101 was never saved
+    EXPECT_EQ(fusion.gameHistory.size(), 101u);
+    Log::Capture log;
+    fusion.LoadState(101);
+    EXPECT_TRUE(log.Contains("Frame data not found (101)", Log::Level::Error));
+    fusion.SaveState(101); // fills the gap with the same values: one run again from frame 101 on
+    EXPECT_EQ(fusion.gameHistory.runs(), 2u);
+    fusion.LoadState(100);
+    EXPECT_EQ(shot.position, Fix64(1));
+    fusion.LoadState(101);
+    EXPECT_EQ(shot.position, Fix64(2));
+}
+
 TEST_F(RecorderTest, ResetTrackWithoutASavedFrameDoesNothing)
 {
     Shot& shot = MakeShot();

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Core/Animation/AnimatorControl.h"
 #include "Core/Camera/CameraScript.h"
 #include "Core/FPLibrary/FPRandom.h"
 #include "Core/Input/OvakController.h"
@@ -17,6 +18,8 @@
 #include "Core/Network/Netcode/FluxGameHistory.h"
 #include "Core/Network/Netcode/FluxStateDiff.h"
 #include "Core/Network/Netcode/FluxStateTracker.h"
+#include "Core/Physics/MoveSetScript.h"
+#include "Platform/Animation/AnimationClip.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Template.h"
 #include "RollbackDuel.h"
@@ -148,6 +151,32 @@ TEST_F(Restore, WhatTheFightReadsBeyondTheNamedFieldsComesBack)
     EXPECT_EQ(again, draws) << "the random generator goes on as it did from the stored frame";
 }
 
+TEST_F(Restore, TheDefaultClipComesBackAsTheClipThatPlays)
+{
+    // A state-machine player on player 1's model: it starts on its default clip, the one record outside its list.
+    MoveSetScript& moveSet = duel.p1.controls->MoveSet();
+    AnimatorControl& animator = moveSet.gameObject().AddComponent<AnimatorControl>();
+    moveSet.animatorControl = &animator;
+    auto sway = std::make_shared<Platform::AnimationClip>();
+    sway->name = "Sway";
+    sway->length = 2;
+    animator.AddClip(sway, "Sway", 1, WrapMode::Loop, 2);
+    animator.Start();
+    ASSERT_EQ(animator.currentAnimationData, animator.defaultAnimation);
+    for (int64_t f = 0; f < 20; ++f)
+        Play(f);
+    const Fix64 seconds = animator.GetCurrentClipTime();
+    ASSERT_GT(seconds, Fix64(0));
+    const FluxStates stored = FluxStateTracker::SaveGameState(Ovak::currentFrame);
+
+    animator.Play("Sway", 0, 0, false);
+    for (int i = 0; i < 3; ++i)
+        Play(Ovak::currentFrame);
+    FluxStateTracker::LoadGameState(stored);
+    EXPECT_EQ(animator.currentAnimationData, animator.defaultAnimation);
+    EXPECT_EQ(animator.GetCurrentClipTime(), seconds);
+}
+
 TEST_F(Restore, SpawnedObjectsAndTheFightCameraFollowTheStoredFrame)
 {
     auto effect = std::make_shared<Platform::Template>();
@@ -171,10 +200,17 @@ TEST_F(Restore, SpawnedObjectsAndTheFightCameraFollowTheStoredFrame)
     FluxStateTracker::LoadGameState(stored);
     EXPECT_EQ(spark->transform().position(), glm::vec3(1, 2, 0));
     EXPECT_FALSE(dust->activeSelf()) << "spawned after the stored frame: retired";
-    const auto& dustRecord = *Ovak::instantiatedObjects.back();
+    ASSERT_EQ(Ovak::instantiatedObjects.size(), 1u) << "the spawned objects are the stored ones that remain";
+    ASSERT_EQ(Ovak::retiredObjects.size(), 1u);
+    const auto& dustRecord = *Ovak::retiredObjects.back();
     EXPECT_EQ(dustRecord.creationFrame, 0);
     EXPECT_EQ(dustRecord.destructionFrame, std::optional<int64_t>(0));
     EXPECT_FALSE(Ovak::CameraScript) << "the stored frame had no fight camera";
+    // Spawned again with its id, as a re-simulated frame does: the same object comes back to the list's end.
+    EXPECT_EQ(Ovak::SpawnGameObject(*effect, glm::vec3(0), glm::quat(1, 0, 0, 0), int64_t(30), false, "dust"), dust);
+    EXPECT_TRUE(Ovak::retiredObjects.empty());
+    EXPECT_EQ(Ovak::instantiatedObjects.back()->gameObject.Get(), dust);
+    FluxStateTracker::LoadGameState(stored);
 
     Ovak::CameraScript = &Ovak::GameEngine->AddComponent<CameraScript>();
     Ovak::CameraScript->movementSpeed = 7;

@@ -7,7 +7,6 @@
 using namespace Ovak3D;
 using DuelFighters::Duel;
 using FPLibrary::Fix64;
-using FPLibrary::FPVector;
 
 namespace {
 
@@ -164,6 +163,103 @@ TEST(ControlsScript, AOneFrameTapTestsOnceAndWalkingStartsAfterTheDelay)
     duel.p1.Release();
     duel.Frame();
     EXPECT_EQ(p1.inputHeldDown[ButtonPress::Forward], Fix64(0)) << "a release forgets the hold";
+}
+
+// Up held for some frames, then let go, with a pressure-sensitive jump: a release sooner than the minimum delay
+// gives the minimum jump, a later one a force in proportion to the hold, and a hold that outlasts the take-off
+// delay the full jump.
+TEST(ControlsScript, APressureSensitiveJumpTakesItsForceFromTheHold)
+{
+    struct Row
+    {
+        int framesHeld;
+        double force;
+    };
+    for (const Row& row : {Row{2, 12}, Row{6, 18}, Row{8, 24}, Row{14, 30}}) {
+        Duel duel;
+        duel.Spawn();
+        ControlsScript& p1 = *duel.p1.controls;
+        PhysicsData& data = p1.Physics().currentPhysicsData;
+        data.pressureSensitiveJump = true;
+        data.minJumpDelay = 4;
+        data.jumpDelay = 10;
+        data._jumpForce = 30;
+        data._minJumpForce = 12;
+        duel.p1.Hold(0, 1);
+        duel.Frames(row.framesHeld);
+        duel.p1.Release();
+        Fix64 takeOff = 0; // the flight's vertical speed, set once as the fighter leaves the ground
+        for (int i = 0; i < 20; ++i) {
+            duel.Frame();
+            takeOff = FPLibrary::FPMath::Max(takeOff, p1.Physics().verticalTotalForce);
+        }
+        EXPECT_NEAR(double(takeOff), row.force, 0.01) << row.framesHeld << " frames held";
+    }
+}
+
+// Two buttons within the plinking delay find their two-button move before either single-button move; a jab that
+// has just started gives way to it, one already under way does not.
+TEST(ControlsScript, TwoButtonsTogetherFindTheirTwoButtonMove)
+{
+    const auto jab = DuelFighters::Move("jab", 30);
+    jab->defaultInputs.buttonExecution = {ButtonPress::Button1};
+    const auto strong = DuelFighters::Move("strong", 30);
+    strong->defaultInputs.buttonExecution = {ButtonPress::Button2};
+    const auto burst = DuelFighters::Move("burst", 30);
+    burst->defaultInputs.buttonExecution = {ButtonPress::Button1, ButtonPress::Button2};
+    for (const auto& move : {jab, strong, burst})
+        move->defaultInputs.onPressExecution = true;
+    struct Row
+    {
+        int framesApart; // from the first button to the second, the first still held
+        const char* plays;
+    };
+    for (const Row& row : {Row{0, "burst"}, Row{3, "burst"}, Row{6, "jab"}}) {
+        Duel duel;
+        Ovak::config->plinkingDelay = 2;
+        duel.Spawn({jab, strong, burst});
+        ControlsScript& p1 = *duel.p1.controls;
+        duel.p1.Hold(0, 0, true, row.framesApart == 0);
+        duel.Frames(row.framesApart);
+        duel.p1.Hold(0, 0, true, true);
+        duel.Frames(2);
+        ASSERT_TRUE(p1.currentMove) << row.framesApart;
+        EXPECT_EQ(p1.currentMove->moveName, row.plays) << row.framesApart << " frames apart";
+    }
+}
+
+// A quarter circle forward and a punch, each step held some frames. A held diagonal is a press in every frame it is
+// held, so it fills the motion's window of presses: with a leniency of 2 a diagonal held long gives the plain jab,
+// and a leniency that covers the hold gives the special.
+TEST(ControlsScript, AHeldDiagonalIsAPressInEveryFrame)
+{
+    struct Row
+    {
+        int framesAStep, leniency;
+        const char* plays;
+    };
+    for (const Row& row : {Row{1, 2, "special"}, Row{3, 2, "special"}, Row{4, 2, "jab"}, Row{8, 12, "special"}}) {
+        const auto special = DuelFighters::Move("special", 30);
+        special->defaultInputs.buttonSequence = {ButtonPress::Down, ButtonPress::DownForward, ButtonPress::Forward};
+        special->defaultInputs.allowInputLeniency = true;
+        special->defaultInputs.leniencyBuffer = row.leniency;
+        const auto jab = DuelFighters::Move("jab", 30);
+        for (const auto& move : {special, jab}) {
+            move->defaultInputs.buttonExecution = {ButtonPress::Button1};
+            move->defaultInputs.onPressExecution = true;
+        }
+        Duel duel;
+        duel.Spawn({special, jab});
+        for (const auto& [x, y] : {std::pair{0, -1}, std::pair{1, -1}, std::pair{1, 0}}) {
+            duel.p1.Hold(x, y); // right is forward for player 1
+            duel.Frames(row.framesAStep);
+        }
+        duel.p1.Hold(1, 0, true);
+        duel.Frames(2);
+        ASSERT_TRUE(duel.p1.controls->currentMove);
+        EXPECT_EQ(duel.p1.controls->currentMove->moveName, row.plays)
+            << row.framesAStep << " frames a step, leniency " << row.leniency;
+    }
 }
 
 TEST(ControlsScript, AnAssistNeverTranslatesInputs)

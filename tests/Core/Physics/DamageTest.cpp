@@ -58,18 +58,22 @@ TEST_F(Damage, TakesTheLifeItSaysAndReportsDeathOnlyAtZero)
     EXPECT_TRUE(fighter.DamageMe(Fix64(1))) << "a dead fighter stays dead";
 }
 
-TEST_F(Damage, PlayerOneAtFortyPercentTakesThirtyPercentAndPlayerTwoNever)
+TEST_F(Damage, PlayerOneAtLowLifeTakesThirtyPercentAndPlayerTwoNever)
 {
-    ControlsScript& one = Fighter(1, 400);
-    ControlsScript& two = Fighter(2, 400);
+    // 0.4 and 0.3 are fixed-point constants: 0.4 of 1000 lies a hair below 400, and 0.3 of 100 a hair below 30.
+    const Fix64 reduced = Fix64(100) * Fix64::FromRaw(0x4CCCCCCC);
+    ControlsScript& one = Fighter(1, 399);
+    ControlsScript& two = Fighter(2, 399);
     one.DamageMe(Fix64(100));
     two.DamageMe(Fix64(100));
-    EXPECT_EQ(one.lifeInfo.currentValue, Fix64(370));
-    EXPECT_EQ(two.lifeInfo.currentValue, Fix64(300));
+    EXPECT_EQ(one.lifeInfo.currentValue, Fix64(399) - reduced);
+    EXPECT_LT(reduced, Fix64(30));
+    EXPECT_GT(reduced, Fix64(29.999));
+    EXPECT_EQ(two.lifeInfo.currentValue, Fix64(299));
 
-    ControlsScript& healthy = Fighter(1, 401);
-    healthy.DamageMe(Fix64(100));
-    EXPECT_EQ(healthy.lifeInfo.currentValue, Fix64(301)) << "above 40 % the damage is whole";
+    ControlsScript& atForty = Fighter(1, 400);
+    atForty.DamageMe(Fix64(100));
+    EXPECT_EQ(atForty.lifeInfo.currentValue, Fix64(300)) << "exactly 40 % is above the truncated 0.4 share";
 }
 
 TEST_F(Damage, DoesntKillLeavesTheLastPoint)

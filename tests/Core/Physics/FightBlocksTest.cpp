@@ -77,6 +77,33 @@ TEST(FightBlocks, AChipThatWouldTakeTheLastLifePointLandsAsAHit)
     EXPECT_FALSE(bout.p1.controls->isDead);
 }
 
+TEST(FightBlocks, AnAreaOnAHandMadeBoxTakesThatBoxsShapeAndSize)
+{
+    // The clip's one hand-made box: a bar from the attacker's chest 5 units forward, which reaches player 2's body.
+    // The area's own shape, a circle of 0.5 at the bar's corner, would not.
+    auto custom = std::make_shared<CustomHitBoxesInfo>();
+    CustomHitBox bar;
+    bar.shape = HitBoxShape::rectangle;
+    bar.collisionType = CollisionType::noCollider;
+    FrameDefinition frame;
+    frame.position = FPVector(0, Fix64(2.5), 0);
+    frame.cubeWidth = 5;
+    frame.cubeHeight = 1;
+    bar.activeFrames = {frame};
+    custom->customHitBoxes = {bar};
+    auto strike = GuardedStrike("strike", Sparring::Punch(50, 20));
+    strike->animData.hitBoxDefinitionType = HitBoxDefinitionType::Custom;
+    strike->animData.customHitBoxDefinition = custom;
+    strike->blockableArea._radius = Fix64(0.5);
+
+    Bout bout;
+    bout.Spawn({strike});
+    ControlsScript& p2 = *bout.p2.controls;
+    StrikeAtAGuard(bout, false);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(995)) << "the guard went up in the bar's reach and took only the chip";
+    EXPECT_EQ(p2.currentHitAnimation, "0_BlockingHighHit_0");
+}
+
 TEST(FightBlocks, ATapForwardJustBeforeTheHitParriesIt)
 {
     Bout bout;

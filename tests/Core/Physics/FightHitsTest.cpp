@@ -121,6 +121,37 @@ TEST(FightHits, APullInDrawsTheDefenderTowardsTheAttacker)
     EXPECT_LT(p2.worldTransform._position.x, Fix64(2));
 }
 
+TEST(FightHits, AHitOnADefenderAtTheWallPushesTheAttackerBackInsteadWhenItAllowsCornerPushes)
+{
+    struct Case
+    {
+        const char* what;
+        int attackerX, defenderX;
+        bool neverCornerPush;
+        Fix64 attackerPush;
+    };
+    const int right = int(StageOptions().rightBoundary.AsFloat());
+    const Case cases[] = {
+        {"defender at the right wall", right - 4, right, false, -6},
+        {"defender mid-stage", -2, 2, false, 0},
+        {"corner pushes switched off", right - 4, right, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bout bout;
+        Ovak::config->comboOptions.neverCornerPush = c.neverCornerPush;
+        Hit shove = Sparring::Punch(30, 30);
+        shove.cornerPush = true;
+        shove.pushForce = FPVector(6, 0, 0);
+        bout.Spawn({Sparring::Strike("shove", {shove})}, c.attackerX, c.defenderX);
+        ControlsScript& p2 = *bout.p2.controls;
+        bout.Press();
+        bout.Until([&] { return p2.currentSubState == SubStates::Stunned; }, 10);
+        ASSERT_EQ(p2.currentSubState, SubStates::Stunned);
+        EXPECT_EQ(bout.p1.controls->Physics().activeForces.x, c.attackerPush) << "away from the defender, by its push";
+    }
+}
+
 TEST(FightHits, ArmourAbsorbsItsHitsAtAQuarterOfTheirDamageAndTheNextOneEndsTheMove)
 {
     Bout bout;

@@ -12,13 +12,16 @@ using R = BasicMoveReference;
 
 namespace {
 
-// A hit that lifts the defender by `lift` units per second, stunning it until it is down again.
+// A hit that lifts the defender by `lift` units per second, stunning it until it is down again: it may not
+// recover in the air.
 Hit Launcher(Fix64 lift)
 {
     Hit hit = Sparring::Punch(30, 60);
     hit.hitType = HitType::Launcher;
     hit.pushForce = FPVector(0, lift, 0);
     hit.resetPreviousVerticalPush = true;
+    hit.overrideAirRecoveryType = true;
+    hit.newAirRecoveryType = AirRecoveryType::DontRecover;
     hit.hurtBoxes[0]._radius = 2; // reaches a body on its way up
     return hit;
 }
@@ -197,6 +200,47 @@ TEST(FightStun, EachJuggleHitLiftsLessAndNoLessThanTheMinimum)
     EXPECT_EQ(lifts[0], Fix64(10));
     EXPECT_EQ(lifts[1], Fix64(10) - Fix64(10) * Fix64(0.3)) << "10 less 10 x 1 x 0.3";
     EXPECT_EQ(lifts[2], Fix64(6)) << "10 x (1 - 2 x 0.3) = 4, raised to the minimum";
+}
+
+TEST(FightStun, AnAirReactionIsStunnedNoLongerThanItsFlightUnlessItMayNotRecover)
+{
+    struct Row
+    {
+        const char* name;
+        HitType hitType;
+        FPVector push;
+        int32_t stunFrames;
+        AirRecoveryType recovery;
+        bool flight; // the stun becomes the flight; otherwise it keeps the hit's own
+        const char* clip;
+    };
+    const FPVector lift(0, 12, 0);
+    for (const Row& row :
+         {Row{"long stun", HitType::Launcher, lift, 600, AirRecoveryType::CantMove, true, "0_HitAirJuggle_0"},
+          Row{"short stun", HitType::Launcher, lift, 6, AirRecoveryType::CantMove, false, "0_HitAirJuggle_0"},
+          Row{"short stun, no recovery", HitType::Launcher, lift, 6, AirRecoveryType::DontRecover, true,
+              "0_HitAirJuggle_0"},
+          Row{"knock-back that lifts nobody", HitType::KnockBack, FPVector(12, 0, 0), 6, AirRecoveryType::DontRecover,
+              false, "0_HitKnockBack_0"}}) {
+        Bout bout;
+        Hit hit = Launcher(12);
+        hit.hitType = row.hitType;
+        hit.pushForce = row.push;
+        hit.newAirRecoveryType = row.recovery;
+        hit.hitStunOnHit = row.stunFrames;
+        bout.Spawn({Sparring::Strike("launcher", {hit})});
+        ControlsScript& p2 = *bout.p2.controls;
+        bout.Press();
+        bout.Until([&] { return p2.comboHits > 0; }, 10);
+        ASSERT_EQ(p2.currentHitAnimation, row.clip) << row.name;
+        const Fix64 flight = p2.Physics().GetPossibleAirTime(p2.Physics().activeForces.y);
+        if (row.flight) {
+            ASSERT_GT(flight, Fix64(6) / 60) << row.name;
+            ASSERT_LT(flight, Fix64(10)) << row.name;
+        }
+        EXPECT_EQ(p2.stunTime, row.flight ? flight : Fix64(row.stunFrames) / 60) << row.name;
+        EXPECT_TRUE(bout.Until([&] { return p2.comboHits == 0; }, 600)) << row.name << ": the stun is released";
+    }
 }
 
 TEST(FightStun, AnAirborneFighterBouncesOffTheGroundAndRisesByTheGroundBounceStandUp)

@@ -41,19 +41,21 @@ HurtBox Attack(FPVector at, HurtBoxType type = HurtBoxType::physical, Fix64 radi
     return hurtBox;
 }
 
+// One side of a shape pair: its shape, rectangle, radius, position and whether it is mirrored.
+struct Side
+{
+    HitBoxShape shape;
+    FPRect rect;
+    Fix64 radius;
+    FPVector position;
+    bool invert = false;
+};
+
 struct ShapeCase
 {
     const char* name;
-    HitBoxShape shape1;
-    FPRect rect1;
-    Fix64 radius1;
-    FPVector position1;
-    bool invert1;
-    HitBoxShape shape2;
-    FPRect rect2;
-    Fix64 radius2;
-    FPVector position2;
-    bool invert2;
+    Side first;
+    Side second;
     Fix64 depth;
 };
 
@@ -62,101 +64,29 @@ TEST_F(HitBoxCollision, EachShapePairGivesItsDepth)
     using S = HitBoxShape;
     const FPRect none;
     const FPRect square(0, 0, 2, 2);
+    const auto circle = [&](FPVector at) { return Side{S::circle, none, 0.5, at}; };
+    const auto rectangle = [&](FPVector at, bool invert = false) { return Side{S::rectangle, square, 0, at, invert}; };
     const ShapeCase cases[] = {
-        {"circles 0.75 apart", S::circle, none, 0.5, {0, 0, 0}, false, S::circle, none, 0.5, {0.75, 0, 0}, false, 0.25},
-        {"circles just touching", S::circle, none, 0.5, {0, 0, 0}, false, S::circle, none, 0.5, {1, 0, 0}, false, 0},
-        {"circles apart", S::circle, none, 0.5, {0, 0, 0}, false, S::circle, none, 0.5, {1.2, 0, 0}, false, 0},
-        {"circles far apart in z only",
-         S::circle,
-         none,
-         0.5,
-         {0, 0, -50},
-         false,
-         S::circle,
-         none,
-         0.5,
-         {0.75, 0, 50},
-         false,
-         0.25},
-        {"rectangle and circle inside",
-         S::rectangle,
-         square,
-         0,
-         {5, 0, 0},
-         false,
-         S::circle,
-         none,
-         0.5,
-         {6, 1, 0},
-         false,
-         0.5},
-        {"circle and rectangle, near its edge",
-         S::circle,
-         none,
-         0.5,
-         {7.25, 1, 0},
-         false,
-         S::rectangle,
-         square,
-         0,
-         {5, 0, 0},
-         false,
-         0.25},
-        {"mirrored rectangle misses the right side",
-         S::rectangle,
-         square,
-         0,
-         {5, 0, 0},
-         true,
-         S::circle,
-         none,
-         0.5,
-         {7.25, 1, 0},
-         false,
-         0},
-        {"mirrored rectangle reaches the left side",
-         S::rectangle,
-         square,
-         0,
-         {5, 0, 0},
-         true,
-         S::circle,
-         none,
-         0.5,
-         {3.25, 1, 0},
-         false,
-         0.5},
-        {"rectangles overlapping by one square",
-         S::rectangle,
-         square,
-         0,
-         {0, 0, 0},
-         false,
-         S::rectangle,
-         square,
-         0,
-         {1, 1, 0},
-         false,
-         1},
-        {"rectangles side by side",
-         S::rectangle,
-         square,
-         0,
-         {0, 0, 0},
-         false,
-         S::rectangle,
-         square,
-         0,
-         {2, 0, 0},
-         false,
-         0},
-        {"unknown shape", static_cast<S>(7), square, 1, {0, 0, 0}, false, S::circle, none, 1, {0, 0, 0}, false, 0},
+        {"circles 0.75 apart", circle({0, 0, 0}), circle({0.75, 0, 0}), 0.25},
+        {"circles just touching", circle({0, 0, 0}), circle({1, 0, 0}), 0},
+        {"circles apart", circle({0, 0, 0}), circle({1.2, 0, 0}), 0},
+        {"circles far apart in z only", circle({0, 0, -50}), circle({0.75, 0, 50}), 0.25},
+        {"rectangle and circle inside", rectangle({5, 0, 0}), circle({6, 1, 0}), 0.5},
+        {"circle and rectangle, near its edge", circle({7.25, 1, 0}), rectangle({5, 0, 0}), 0.25},
+        {"mirrored rectangle misses the right side", rectangle({5, 0, 0}, true), circle({7.25, 1, 0}), 0},
+        {"mirrored rectangle reaches the left side", rectangle({5, 0, 0}, true), circle({3.25, 1, 0}), 0.5},
+        {"rectangles overlapping by one square", rectangle({0, 0, 0}), rectangle({1, 1, 0}), 1},
+        {"rectangles side by side", rectangle({0, 0, 0}), rectangle({2, 0, 0}), 0},
+        {"unknown shape", {static_cast<S>(7), square, 1, {0, 0, 0}}, {S::circle, none, 1, {0, 0, 0}}, 0},
     };
-    for (const ShapeCase& c : cases)
-        EXPECT_EQ(CollisionManager::PushForce(c.shape1, c.rect1, c.radius1, c.position1, c.invert1, c.shape2, c.rect2,
-                                              c.radius2, c.position2, c.invert2),
+    for (const ShapeCase& c : cases) {
+        const Side& a = c.first;
+        const Side& b = c.second;
+        EXPECT_EQ(CollisionManager::PushForce(a.shape, a.rect, a.radius, a.position, a.invert, b.shape, b.rect,
+                                              b.radius, b.position, b.invert),
                   c.depth)
             << c.name;
+    }
 }
 
 TEST_F(HitBoxCollision, DepthTakesZOnlyWithThreeDimensionalHits)

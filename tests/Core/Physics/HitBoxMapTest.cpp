@@ -181,6 +181,18 @@ TEST_F(HitBoxMap, MappedBoxesFollowTheFighterAndItsSide)
     hitBoxes->animationMaps = nullptr;
     hitBoxes->UpdateMap(0);
     EXPECT_EQ(hitBoxes->hitBoxes[1].mappedPosition, FPVector::zero);
+
+    // A frame's entry without boxes takes the boxes of the entry at the frame's index, and keeps its displacement.
+    hitBoxes->inverted = false;
+    std::vector<AnimationMap> reordered(2);
+    reordered[0].frame = 1;
+    reordered[0].hitBoxMaps = {{BodyPart::leftHand, {2, 4, 0}}};
+    reordered[1].frame = 0;
+    reordered[1].deltaDisplacement = FPVector(0.25, 0, 0);
+    hitBoxes->animationMaps = &reordered;
+    hitBoxes->UpdateMap(0);
+    EXPECT_EQ(hitBoxes->hitBoxes[1].mappedPosition, FPVector(13, 4, 0));
+    EXPECT_EQ(hitBoxes->deltaPosition, FPVector(0.25, 0, 0));
 }
 
 TEST_F(HitBoxMap, InThreeDimensionsMappedBoxesTurnWithTheFighter)
@@ -206,6 +218,38 @@ TEST_F(HitBoxMap, InThreeDimensionsMappedBoxesTurnWithTheFighter)
     hitBoxes->UpdateMap(0);
     EXPECT_PRED2(near, hitBoxes->hitBoxes[0].mappedPosition, FPVector(11, 5, 2));
     EXPECT_EQ(hitBoxes->hitBoxes[0].localPosition, FPVector(1, 5, 2));
+}
+
+TEST_F(HitBoxMap, ABoxSetWithoutAControllerIsPlacedAtItsObjectOnlyInTwoDimensions)
+{
+    std::vector<AnimationMap> maps(1);
+    maps[0].hitBoxMaps = {{BodyPart::head, {1, 5, 0}}};
+    hitBoxes->controlsScript = nullptr; // counts as using baked maps
+    hitBoxes->animationMaps = &maps;
+    hitBoxes->transform().SetPosition(glm::vec3(10, 0, 0));
+    hitBoxes->UpdateMap(0);
+    EXPECT_EQ(hitBoxes->hitBoxes[0].mappedPosition, FPVector(11, 5, 0));
+    Ovak::config->gameplayType = GameplayType::_3DFighter;
+    hitBoxes->UpdateMap(0);
+    EXPECT_EQ(hitBoxes->hitBoxes[0].mappedPosition, FPVector(1, 5, 0));
+}
+
+TEST_F(HitBoxMap, BoneSearchWalksTheModelDepthFirstAndPrefersTheRigPrefix)
+{
+    auto child = [](const char* name, Platform::Transform& parent) -> Platform::Transform& {
+        Platform::Transform& made = Platform::SceneObject::Create(name).transform();
+        made.SetParent(&parent);
+        return made;
+    };
+    Platform::Transform& deep = child("Arm", hitBoxes->transform());
+    Platform::Transform& shallow = child("Pole", hitBoxes->transform());
+    Platform::Transform& forearm = child("Forearm", deep);
+    child("Wrist", forearm);
+    Platform::Transform& rigged = child("mixamorig:Wrist", forearm);
+    child("Wrist", shallow);
+    // The wrist under the arm comes first in depth-first order, though the pole's wrist lies nearer the model.
+    EXPECT_EQ(hitBoxes->FindTransform("Wrist"), &rigged);
+    EXPECT_EQ(hitBoxes->FindTransform("Ankle"), nullptr);
 }
 
 TEST_F(HitBoxMap, UnusableMapsGiveOneErrorLineAndLeaveTheBoxes)

@@ -275,6 +275,36 @@ TEST_F(Physics, AStunnedFighterThatLandsLiesDown)
     EXPECT_EQ(me.physics.verticalTotalForce, Fix64(0));
 }
 
+TEST_F(Physics, AStruckFighterWithoutItsAirOrLyingClipIsReportedByTheClipItLacks)
+{
+    struct Case
+    {
+        const char* when;
+        Fix64 height, speed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"rising", 3, 10,
+         "Get Hit Air animation not found! Make sure you have it set on Character -> Basic Moves -> Get Hit Air"},
+        {"falling", 3, -1,
+         "Air Juggle animation not found! Make sure you have it set on Character -> Basic Moves -> Air Juggle"},
+        {"landing", 0, -20,
+         "Fall Down From Air Hit animation not found! Make sure you have it set on Character -> Basic Moves -> Fall "
+         "Down Reactions -> Default"},
+    };
+    for (const Case& c : cases) {
+        Fighter me = Pair(0);
+        me.controls.currentSubState = SubStates::Stunned;
+        me.position().y = c.height;
+        me.physics.activeForces.y = c.speed;
+        me.physics.SetVerticalData(c.speed);
+        log.lines.clear();
+        me.physics.ApplyForces();
+        EXPECT_TRUE(log.Contains(c.text, Log::Level::Error)) << c.when;
+        EXPECT_EQ(log.Count(Log::Level::Error), 1u) << c.when;
+    }
+}
+
 TEST_F(Physics, NoAirTimeBelowTheGround)
 {
     Fighter me = Pair(0);
@@ -372,6 +402,24 @@ TEST_F(Physics3DFighter, ASideStepCirclesTheOpponentAtTheSameDistance)
     EXPECT_NE(me.position().z, Fix64(0)) << "the fighter left the line";
     const FPVector op = me.controls.opControlsScript->worldTransform._position;
     EXPECT_NEAR(double(FPVector::Distance(me.position(), op)), 10, 0.01) << "on the circle around the opponent";
+}
+
+} // namespace
+
+namespace {
+
+// A fighter that turned to look at an opponent high above it is tilted; its fall still ends on the floor, not
+// partly under it.
+TEST_F(Physics3DFighter, ATiltedFighterLandsOnTheFloor)
+{
+    Fighter me = Pair(0, 3);
+    me.controls.opControlsScript->worldTransform._position.y = 3;
+    me.controls.LookAtTarget(me.controls.opControlsScript, false);
+    ASSERT_LT(me.controls.worldTransform.up().y, Fix64(0.9)) << "the look tilted the fighter";
+    me.position().y = Fix64(0.2);
+    me.physics.activeForces.y = -24;
+    me.physics.ApplyForces();
+    EXPECT_EQ(me.position().y, Fix64(0));
 }
 
 } // namespace

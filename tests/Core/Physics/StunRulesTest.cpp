@@ -84,6 +84,12 @@ TEST(ParryStun, IsFixedOrAShareOfTheBlockStun)
     Hit advantage = HitOf(HitStunType::FrameAdvantage, 0);
     advantage.frameAdvantageOnBlock = 1;
     EXPECT_EQ(StunRules::OnParry(advantage, 0, block, fps), Frames(1)) << "half a frame still stuns one";
+
+    // The share is taken as written, stun x percentage / 100: 50 x 35 / 100 is exactly 17.5, which rounds to 18,
+    // where 0.35 in fixed point would give a hair below and round to 17.
+    block.parryStunFrames = 35;
+    EXPECT_EQ(StunRules::OnParry(HitOf(HitStunType::Frames, 0, 50), 0, block, fps), Frames(18));
+    EXPECT_EQ(StunRules::OnParry(HitOf(HitStunType::Seconds, 0, 2), 0, block, fps), Fix64(70) / 100);
 }
 
 TEST(HitSpacing, HighSpacesHitsByOnePointSixAndBlocksByOnePointSeven)

@@ -68,14 +68,16 @@ protected:
         ground.specularStrength = 0.0f;
     }
 
-    Platform::CpuImage Picture(bool shadows, bool fog)
+    // `mirrorX`: the sphere placed with a negative x scale, as a fighter that faces the other way is.
+    Platform::CpuImage Picture(bool shadows, bool fog, bool mirrorX = false)
     {
         SceneFrame frame;
         frame.lighting = StageLighting();
         frame.lighting.keyShadows = shadows;
         frame.lighting.fog = fog;
         CameraPass pass = MakePass({width, height}, {0, 3.5f, -9.0f}, {0, 1.2f, 0});
-        MeshDraw sphere = Draw(Mesh::Sphere(1.2f, 32, 20), ball, glm::translate(glm::mat4(1), {0, 1.4f, 0}));
+        const glm::mat4 place = glm::scale(glm::translate(glm::mat4(1), {0, 1.4f, 0}), {mirrorX ? -1 : 1, 1, 1});
+        MeshDraw sphere = Draw(Mesh::Sphere(1.2f, 32, 20), ball, place);
         MeshDraw plane = Draw(Mesh::Plane({200, 200}, 8), ground, glm::mat4(1));
         plane.castShadows = false;
         pass.opaque = {sphere, plane};
@@ -117,6 +119,19 @@ TEST_F(ToonScene, LitOutlinedSphereCastsAShadowOnFoggyGround)
     EXPECT_GT(far.b, near.b + 40);
     const CpuImage clear = Picture(true, false);
     EXPECT_GT(At(clear, 40, 100).g, At(clear, 40, 100).b + 20);
+}
+
+// A mirrored placement turns the triangles' winding round: drawn with the same culling, the sphere would show its
+// inside, lit from behind. Mirrored, a sphere looks as it does unmirrored, outline and shading alike.
+TEST_F(ToonScene, AMirroredPlacementShowsTheOutsideOfItsSurface)
+{
+    const CpuImage plain = Picture(false, false), mirrored = Picture(false, false, true);
+    int differing = 0, sampled = 0;
+    for (int y = 60; y < 260; y += 5)
+        for (int x = 220; x < 420; x += 5, ++sampled)
+            differing += std::abs(Luma(At(plain, x, y)) - Luma(At(mirrored, x, y))) > 12;
+    EXPECT_LT(differing, sampled / 50) << "the mirrored sphere drew otherwise than the plain one";
+    EXPECT_GT(Luma(At(mirrored, 300, 110)), Luma(At(mirrored, 365, 215)) + 40) << "lit where the light falls";
 }
 
 TEST_F(GfxTest, ViewportRectAndClearFlags)

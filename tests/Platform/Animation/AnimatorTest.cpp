@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/ModelInstance.h"
@@ -11,6 +13,8 @@
 #include "Platform/Reflect/Json.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Scene/SceneComponents.h"
+#include "Platform/Scene/Template.h"
 #include "TestData.h"
 
 namespace {
@@ -330,6 +334,36 @@ TEST_F(AnimatorTest, CopiesKeepTheirOwnBones)
     animator2->Play("State1", 0, 0.5f);
     EXPECT_NEAR(copied->Bone("Hips")->localPosition.z, 1.0f, 1e-5f);
     EXPECT_NEAR(skeleton->Bone("Hips")->localPosition.z, 0.0f, 1e-5f) << "the original is not moved";
+}
+
+// A stage's template names the nodes that no shadow reaches: their renderers skip the look-up, the rest receive
+// shadows, and all of them cast as the template says; a copy keeps what its original's renderers were given.
+TEST(SkeletonTemplate, LeavesTheNamedNodesOutOfShadows)
+{
+    Engine::Reset();
+    const auto root = std::filesystem::temp_directory_path() / "vellmor-skeleton-shadows";
+    std::filesystem::create_directories(root);
+    std::filesystem::copy_file(TestDataFolder() / "tiny.glb", root / "tiny.glb",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(root / "stage.json") << R"({"name": "Stage", "components": [{"type": "Skeleton",
+        "model": "tiny.glb", "castShadows": false, "shadowlessNodes": ["Prop", "NoSuchNode"]}]})";
+    AssetDatabase::Main().SetRoot(root);
+    RegisterSceneComponents();
+    RegisterAnimationComponents();
+    SceneObject& stage = Instantiate(*AssetDatabase::Main().Load<Template>("stage.json"));
+    SceneObject& copy = Instantiate(stage);
+    for (SceneObject* object : {&stage, &copy}) {
+        Skeleton* skeleton = object->GetComponent<Skeleton>();
+        ASSERT_TRUE(skeleton);
+        auto* body = skeleton->Bone("Body")->gameObject().GetComponent<SkinnedMeshRenderer>();
+        auto* prop = skeleton->Bone("Prop")->gameObject().GetComponent<SkinnedMeshRenderer>();
+        ASSERT_TRUE(body && prop);
+        EXPECT_TRUE(body->receiveShadows);
+        EXPECT_FALSE(prop->receiveShadows);
+        EXPECT_FALSE(body->castShadows || prop->castShadows);
+    }
+    AssetDatabase::Main().Clear();
+    Engine::Reset();
 }
 
 } // namespace

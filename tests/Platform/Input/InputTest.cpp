@@ -250,6 +250,68 @@ TEST_F(InputTest, FingersGoThroughTheirPhasesAndAQuickTapIsShown)
     EXPECT_EQ(Input::touchCount(), 1);
 }
 
+TEST_F(InputTest, ACaptureHidesEverythingFromTheGameAndWhatWasPressedUnderItStaysHiddenUntilReleased)
+{
+    Input::Post(PadEvent(InputEvent::Kind::PadAdded, 2));
+    Input::Post(Key(KeyCode::Z, true)); // held as the capture begins
+    Input::Post(Finger(InputEvent::Kind::TouchDown, 3, 10, 20));
+    Frame();
+    ASSERT_TRUE(Input::GetButton("Fire1"));
+    ASSERT_EQ(Input::touchCount(), 1);
+
+    Input::SetCaptured(true);
+    EXPECT_FALSE(Input::GetButton("Fire1"));
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::Post(Key(KeyCode::D, true));
+    Input::Post(PadButtonEvent(2, PadButton::A, true));
+    Input::Post(PadAxisEvent(2, PadAxis::LeftX, 1.0f));
+    Input::Post(Finger(InputEvent::Kind::TouchDown, 4, 50, 60));
+    InputEvent typed;
+    typed.kind = InputEvent::Kind::Text;
+    typed.text = "x";
+    Input::Post(typed);
+    Frame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::D));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::D));
+    EXPECT_FALSE(Input::GetButtonDown("Fire1"));
+    EXPECT_FALSE(Input::GetPadButton(2, PadButton::A));
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+    EXPECT_EQ(Input::GetPadAxis(2, PadAxis::LeftX), 0.0f);
+    EXPECT_FALSE(Input::anyKey());
+    EXPECT_FALSE(Input::anyKeyDown());
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::inputString(), "");
+    {
+        // The overlay's own interface reads through it.
+        const Input::ReadThrough through;
+        EXPECT_TRUE(Input::GetKeyDown(KeyCode::D));
+        EXPECT_TRUE(Input::GetPadButton(2, PadButton::A));
+        EXPECT_EQ(Input::touchCount(), 2);
+        EXPECT_EQ(Input::inputString(), "x");
+    }
+
+    // Lifted: what was pressed under the capture is not seen while it stays down, nor when it goes up.
+    Input::SetCaptured(false);
+    Input::EndFixedStep();
+    EXPECT_FALSE(Input::GetKey(KeyCode::D));
+    EXPECT_FALSE(Input::GetButton("Fire1"));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_NE(Input::GetAxisRaw("Horizontal"), 0.0f); // a stick is read as it stands
+    Input::Post(Key(KeyCode::D, false));
+    Input::Post(Key(KeyCode::Z, false));
+    Input::Post(Finger(InputEvent::Kind::TouchUp, 4));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::D));
+    EXPECT_FALSE(Input::GetButtonUp("Fire1"));
+    // A new press is the game's again.
+    Input::Post(Key(KeyCode::D, true));
+    Input::Post(Finger(InputEvent::Kind::TouchDown, 5, 1, 2));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::D));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 5);
+}
+
 TEST_F(InputTest, TheMouseIsAFingerAndLosingFocusLiftsEverything)
 {
     InputEvent move;

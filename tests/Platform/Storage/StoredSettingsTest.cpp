@@ -214,20 +214,33 @@ TEST_F(StoredSettingsTest, AKillInTheMiddleOfASaveLeavesTheOldOrTheNewContents)
     int newer = 0, older = 0;
     for (int round = 0; round < 150; ++round) {
         const int base = StoredSettings::GetInt("n");
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Saves base+1, base+2, ... as fast as it can until killed.
+            // Saves base+1, base+2, ... as fast as it can until killed, telling the parent of each save done.
+            ::close(saved[0]);
             for (int n = base + 1;; ++n) {
                 Fill(n);
                 if (!StoredSettings::Save())
                     ::_exit(3);
+                if (::write(saved[1], "s", 1) != 1)
+                    ::_exit(4);
             }
+        }
+        ::close(saved[1]);
+        // Every other kill waits for a first finished save, so newer contents are seen however slowly this
+        // machine saves; the others may land anywhere, before the first rename too.
+        if (round % 2 == 1) {
+            char done = 0;
+            ASSERT_EQ(::read(saved[0], &done, 1), 1) << "round " << round << ": the child saved nothing";
         }
         std::this_thread::sleep_for(std::chrono::microseconds(pick() % 15000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ::close(saved[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself: " << status;
         Log::Capture log;
         ASSERT_TRUE(StoredSettings::Open(folder));
@@ -237,8 +250,8 @@ TEST_F(StoredSettingsTest, AKillInTheMiddleOfASaveLeavesTheOldOrTheNewContents)
         ASSERT_TRUE(Consistent(n)) << "round " << round << ": a mixture of two saves (n = " << n << ")";
         (n == base ? older : newer) += 1;
     }
-    // Both outcomes happen: some kills land before the first rename, most after.
-    EXPECT_GT(newer, 0);
+    // A kill after a finished save finds that save or a later one.
+    EXPECT_GE(newer, 75);
     std::printf("kills: %d left the old contents, %d a newer save\n", older, newer);
 }
 

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include "Platform/Input/Input.h"
+#include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/Selectable.h"
 #include "Platform/Ui/UiQuery.h"
 
@@ -90,6 +93,36 @@ TEST_F(GuiTest, DepthOrdersDrawingAndTextureBoxesCoverTheirRectangle)
     }
     EXPECT_EQ(top, 20);
     EXPECT_EQ(bottom, 60);
+}
+
+TEST_F(GuiTest, AnOverlayCanvasCoversThePassAndThePassIsDeafWhileTheInputIsCaptured)
+{
+    // A screen fade drawn by the pass lies over the ordinary canvases and under the overlay's.
+    const auto under = std::make_shared<CpuImage>();
+    const auto fade = Gui::MakeTexture({0, 0, 0, 1});
+    const auto over = std::make_shared<CpuImage>();
+    MakeRect("under", *canvasObject, {0, 0}, {100, 100}).AddComponent<RawImage>().image = under;
+    SceneObject& overlay = MakeCanvas("Overlay", /*order=*/-5); // the switch, not the order, puts it on top
+    overlay.GetComponent<Canvas>()->overImmediateMode = true;
+    MakeRect("over", overlay, {0, 0}, {100, 100}).AddComponent<RawImage>().image = over;
+    Pass({}, [&] { Gui::DrawTexture({0, 0, 1280, 720}, fade); });
+    DrawList2D list;
+    Ui::DrawFrame(list);
+    std::vector<std::shared_ptr<CpuImage>> order;
+    for (const DrawCommand2D& c : list.commands)
+        if (c.image)
+            order.push_back(c.image);
+    EXPECT_EQ(order, (std::vector<std::shared_ptr<CpuImage>>{under, fade, over}));
+
+    // Under a capture the pass's controls are drawn and hear nothing.
+    const GuiRect r{100, 100, 120, 40};
+    bool clicked = true;
+    Input::SetCaptured(true);
+    Pass({Mouse({150, 120}, true, true, false)}, [&] { clicked = Gui::Button(r, "Go"); });
+    Input::SetCaptured(false);
+    EXPECT_FALSE(clicked);
+    Pass({Mouse({150, 120}, true, true, false)}, [&] { clicked = Gui::Button(r, "Go"); });
+    EXPECT_TRUE(clicked);
 }
 
 TEST_F(GuiTest, TextFieldsAndSlidersEditTheirValues)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "App/Program.h"
+#include "Core/Manager/Ovak.h"
+#include "Core/UI/Base/OvakScreen.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Scene/Time.h"
 #include "Platform/Services/Random.h"
@@ -10,7 +13,9 @@
 #include "Scenes/TrainController.h"
 #include "Scripts/CustomCharacterSelection.h"
 #include "Scripts/GameFixture.h"
+#include "Scripts/MusicManager.h"
 #include "Scripts/ResourceManager.h"
+#include "Scripts/TutorialHandler.h"
 
 using Platform::SceneObject;
 
@@ -140,7 +145,18 @@ TEST_F(StartupTest, APressShrinksTheButtonThenItJumpsBack)
 namespace {
 
 class ShippedScenesTest : public GameTest::GameFixture
-{};
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        static const bool registered = [] {
+            App::RegisterTypes(); // the main scene names every kind of component the program has
+            return true;
+        }();
+        (void)registered;
+    }
+};
 
 TEST_F(ShippedScenesTest, TheSplashBringsALiveWalletAndTheCompanionWithItsPrices)
 {
@@ -157,6 +173,49 @@ TEST_F(ShippedScenesTest, TheSplashBringsALiveWalletAndTheCompanionWithItsPrices
     EXPECT_EQ(records[0]->chrCost, 0);
     // One or two story fights (100 each when declined, up to 400 after an advertisement) buy a second fighter.
     EXPECT_LE(records[1]->chrCost, 200);
+}
+
+// The tutorial is a scene of its own: going there and back must leave the objects that outlive scenes single and
+// every reference of theirs pointing at the main scene's live objects.
+TEST_F(ShippedScenesTest, TheTutorialAndBackLeavesOneOfEachAndNothingStale)
+{
+    Platform::SceneManager::LoadSceneNow("scenes/Splash.json");
+    Frames(2);
+    Platform::SceneManager::LoadSceneNow("scenes/Vellmor.json");
+    Frames(5);
+    auto census = [] {
+        return std::vector<size_t>{Platform::FindObjectsOfType<Ovak>(true).size(),
+                                   Platform::FindObjectsOfType<ResourceManager>(true).size(),
+                                   Platform::FindObjectsOfType<CustomCharacterSelection>(true).size(),
+                                   Platform::FindObjectsOfType<MusicManager>(true).size()};
+    };
+    const std::vector<size_t> one{1, 1, 1, 1};
+    ASSERT_EQ(census(), one) << "hub, wallet, companion, music";
+    const ResourceManager* wallet = ResourceManager::Instance.Get();
+    const CustomCharacterSelection* companion = CustomCharacterSelection::instance.Get();
+
+    Platform::SceneManager::LoadSceneNow("scenes/Tutorial.json");
+    Frames(5);
+    EXPECT_EQ(Platform::FindObjectsOfType<TutorialHandler>().size(), 1u);
+    EXPECT_EQ(Platform::FindObjectsOfType<ResourceManager>(true).size(), 1u);
+    EXPECT_EQ(Platform::FindObjectsOfType<CustomCharacterSelection>(true).size(), 1u);
+    Platform::SceneManager::LoadScene(2); // how the tutorial leaves when it is done
+    for (int i = 0; i < 600 && ActiveScene() != "Vellmor"; ++i)
+        Frames(1);
+    ASSERT_EQ(ActiveScene(), "Vellmor");
+    Frames(5);
+
+    EXPECT_EQ(census(), one);
+    EXPECT_TRUE(Platform::FindObjectsOfType<TutorialHandler>(true).empty());
+    EXPECT_EQ(ResourceManager::Instance.Get(), wallet) << "the wallet of the first start stays";
+    EXPECT_EQ(CustomCharacterSelection::instance.Get(), companion);
+    ASSERT_TRUE(MusicManager::Instance);
+    EXPECT_FALSE(MusicManager::Instance->IsDestroyed());
+    EXPECT_TRUE(!companion->musicManager || companion->musicManager.Get() == MusicManager::Instance.Get())
+        << "the companion plays the main scene's music, or the instance when it names none";
+    ASSERT_TRUE(Ovak::currentScreen);
+    EXPECT_FALSE(Ovak::currentScreen->IsDestroyed());
+    EXPECT_EQ(Ovak::currentScreen->gameObject().scene(), Platform::SceneManager::GetActiveScene());
 }
 
 TEST_F(ShippedScenesTest, TheBackdropsTrainRunsBetweenTheTracksEnds)

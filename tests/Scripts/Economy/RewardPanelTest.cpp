@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "Core/Registration.h"
+#include "Core/UI/Base/StoryModeScreen.h"
 #include "Platform/Scene/Time.h"
+#include "Platform/Scene/World.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/Selectable.h"
 #include "Scripts/CoinMultiplier.h"
 #include "Scripts/FakeAdvertising.h"
 #include "Scripts/GameFixture.h"
 #include "Scripts/ResourceManager.h"
+#include "UI_Templates/BattleRoadScreens.h"
+#include "UI_Templates/Registration.h"
 
 using Platform::SceneObject;
 
@@ -114,17 +121,98 @@ TEST_F(RewardPanelTest, WithNoAdvertisementReadyThePanelStaysAndCanStillBeDeclin
     EXPECT_EQ(Coins(), 100);
 }
 
-TEST_F(RewardPanelTest, TheTemplatesPanelPaysAndShowsTheAmount)
+TEST_F(RewardPanelTest, TheTemplatesPanelPaysAndShowsTheAmountOfTheConfiguredBase)
 {
+    ResourceManager::Instance->coinsPerWin = 250;
     SceneObject& root = FromTemplate("ui/RewardPanel.json");
     Frames(1);
     auto& panel = *root.GetComponent<CoinMultiplier>();
-    EXPECT_EQ(panel.multipliedCoinsTxt->text, std::to_string(panel.multiplier * 100));
+    EXPECT_EQ(panel.multipliedCoinsTxt->text, std::to_string(panel.multiplier * 250));
+    ASSERT_NE(panel.noThanksCaption, nullptr);
+    EXPECT_EQ(panel.noThanksCaption->text, "No thanks, take 250");
+    EXPECT_EQ(panel.noThanksCaption->transform().parent(), &panel.noThanksButton->transform());
     panel.noThanksButton->Press();
-    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Coins(), 250);
     EXPECT_FALSE(panel.multiplierPanel->activeSelf());
     EXPECT_TRUE(panel.homePanel->activeSelf());
-    EXPECT_EQ(panel.coinstxt->text, "100");
+    EXPECT_EQ(panel.coinstxt->text, "250");
 }
 
 } // namespace
+
+int nextActions = 0;
+void CountNext()
+{
+    ++nextActions;
+}
+
+// The reward follows every won battle of versus and story: the shipped screens that follow a battle carry the panel.
+class AfterBattleRewardTest : public GameTest::GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        Ovak3D::RegisterCoreTypes();
+        UITemplates::RegisterComponents();
+        SceneObject::Create("Wallet").AddComponent<ResourceManager>().gameMode = ResourceManager::GameMode::Live;
+        Frames(1);
+        config = nlohmann::json::parse(Platform::AssetDatabase::Main().ReadText("config.json"));
+    }
+    static CoinMultiplier* ShownPanel(SceneObject& root)
+    {
+        for (SceneObject* o : Platform::World::Subtree(root))
+            if (auto* panel = o->GetComponent<CoinMultiplier>(); panel && panel->gameObject().activeInHierarchy())
+                return panel;
+        return nullptr;
+    }
+    int32_t Coins() const { return ResourceManager::Instance->GetCoins(); }
+
+    nlohmann::json config;
+};
+
+TEST_F(AfterBattleRewardTest, AVersusWinPaysAndALossDoesNot)
+{
+    const std::string path = config.at("gameGUI").at("versusModeAfterBattleScreen");
+    SceneObject& lost = FromTemplate(path);
+    lost.GetComponent<Ovak3D::VersusModeAfterBattleScreen>()->OnPlayer2Win();
+    Frames(2);
+    EXPECT_EQ(ShownPanel(lost), nullptr);
+
+    SceneObject& won = FromTemplate(path);
+    won.GetComponent<Ovak3D::VersusModeAfterBattleScreen>()->OnPlayer1Win();
+    Frames(2);
+    CoinMultiplier* panel = ShownPanel(won);
+    ASSERT_NE(panel, nullptr);
+    panel->noThanksButton->Press();
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(panel->multiplierPanel->activeInHierarchy()) << "the screen's buttons are free again";
+    EXPECT_TRUE(panel->homePanel->activeInHierarchy());
+}
+
+TEST_F(AfterBattleRewardTest, EveryStoryBattleEndsOnAScreenThatPaysAndLeadsOn)
+{
+    size_t battles = 0;
+    for (const auto& group : config.at("storyMode").at("defaultStory").at("fightsGroups"))
+        for (const auto& opponent : group.at("opponents")) {
+            ++battles;
+            ASSERT_TRUE(opponent.contains("conversationAfterBattle")) << opponent.dump();
+            SceneObject& screen = FromTemplate(opponent.at("conversationAfterBattle"));
+            auto* story = screen.GetComponent<Ovak3D::StoryModeScreen>();
+            ASSERT_NE(story, nullptr);
+            nextActions = 0;
+            story->nextScreenAction = Ovak3D::DelayedAction::Action(&CountNext);
+            Frames(2);
+            CoinMultiplier* panel = ShownPanel(screen);
+            ASSERT_NE(panel, nullptr);
+            const int32_t before = Coins();
+            panel->noThanksButton->Press();
+            EXPECT_EQ(Coins(), before + 100);
+            auto* go = screen.transform().Find("Continue")->gameObject().GetComponent<Platform::Button>();
+            go->Press();
+            EXPECT_EQ(nextActions, 1);
+            Platform::Destroy(&screen.transform().parent()->gameObject());
+            Frames(1);
+        }
+    EXPECT_GT(battles, 1u);
+}

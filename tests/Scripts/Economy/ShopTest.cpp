@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Devices/Video/MovieDecoder.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/Storage/StoredSettings.h"
 #include "Platform/Ui/Graphic.h"
 #include "Platform/Ui/Selectable.h"
+#include "Platform/Video/VideoPlayer.h"
 #include "Scripts/GameFixture.h"
 #include "Scripts/ResourceManager.h"
 #include "Scripts/ShopManager.h"
@@ -15,6 +21,17 @@ namespace {
 class ShopTest : public GameTest::GameFixture
 {
 protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        Platform::RegisterVideoComponents(Platform::AssetDatabase::Main());
+        Devices::RegisterVideoDecoder();
+    }
+    void TearDown() override
+    {
+        GameFixture::TearDown();
+        Platform::VideoDecoder::SetFactory(nullptr);
+    }
     void Open(int32_t coins)
     {
         auto& wallet = SceneObject::Create("Wallet").AddComponent<ResourceManager>();
@@ -130,6 +147,69 @@ TEST_F(ShopTest, ABoughtMoveShowsAsOwnedAndCannotBeBoughtAgain)
     EXPECT_EQ(ResourceManager::Instance->GetCoins(), 400 - price);
     Frames(125);
     EXPECT_FALSE(Shown(shop->purchasedPopup));
+}
+
+TEST_F(ShopTest, SelectingAMovePlaysItsPreviewFromTheStartOnTheDisplay)
+{
+    Open(0);
+    Platform::VideoPlayer& player = *shop->videoPlayer;
+    EXPECT_FALSE(player.clip) << "the shop opens with no preview";
+    EXPECT_FALSE(player.isPlaying());
+
+    Entry("tovin:TideBreaker").button->Press();
+    ASSERT_TRUE(player.clip);
+    EXPECT_EQ(player.clip->path, Entry("tovin:TideBreaker").moveData->previewVideo->path);
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(shop->videoDisplay->image);
+    EXPECT_EQ(shop->videoDisplay->image, player.texture());
+    EXPECT_TRUE(shop->videoDisplay->enabled());
+    Frames(30);
+    const int64_t shown = player.frame();
+    EXPECT_GT(shown, 10);
+
+    // Another move starts its own preview from its first picture.
+    Entry("tovin:Backfist").button->Press();
+    EXPECT_EQ(player.clip->path, Entry("tovin:Backfist").moveData->previewVideo->path);
+    EXPECT_LT(player.frame(), shown);
+    EXPECT_EQ(shop->videoDisplay->image, player.texture());
+
+    // A move without a preview leaves the player as it was.
+    auto bare = std::make_shared<MoveData>(*Entry("tovin:Backfist").moveData);
+    bare->previewVideo = nullptr;
+    shop->SelectMove(bare, nullptr);
+    EXPECT_EQ(player.clip->path, Entry("tovin:Backfist").moveData->previewVideo->path);
+    EXPECT_TRUE(player.isPlaying());
+}
+
+// Every shop move has a preview that decodes, shows a fight (not one still picture) and stays small.
+TEST_F(ShopTest, EveryPreviewIsAShortMovieThatMoves)
+{
+    Open(0);
+    uintmax_t bytes = 0;
+    for (const auto& move : shop->allMoves) {
+        ASSERT_TRUE(move->previewVideo) << move->moveName;
+        const auto file = Platform::AssetDatabase::Main().Root() / move->previewVideo->path;
+        bytes += std::filesystem::file_size(file);
+        auto decoder = Devices::MakeMovieDecoder();
+        std::string error;
+        ASSERT_TRUE(decoder->Open(file, error)) << error;
+        std::vector<uint8_t> first, rgba;
+        int frames = 0;
+        size_t changed = 0; // the most bytes of a picture that differ clearly from the first picture
+        while (decoder->NextFrame(rgba)) {
+            if (frames++ == 0) {
+                first = rgba;
+                continue;
+            }
+            size_t differ = 0;
+            for (size_t i = 0; i < rgba.size(); ++i)
+                differ += std::abs(int(rgba[i]) - int(first[i])) > 24;
+            changed = std::max(changed, differ);
+        }
+        EXPECT_GE(frames / decoder->info().fps, 1.0) << move->moveName;
+        EXPECT_GT(changed, rgba.size() / 100) << move->moveName << ": the fighters move";
+    }
+    EXPECT_LT(bytes, 4u << 20) << "previews stay small";
 }
 
 } // namespace

@@ -225,6 +225,9 @@ TEST_F(StagePickerTest, TheScrollListCentresItsButtonsAndSellsTheCurrentOne)
     EXPECT_EQ(wallet->GetCoins(), 0);
     EXPECT_FALSE(selector.stageButtons[1]->lockOverlay->activeSelf());
     EXPECT_TRUE(list.transform().Find("Select")->gameObject().activeSelf());
+    wallet->AddCoins(500);
+    selector.UnlockStage();
+    EXPECT_EQ(wallet->GetCoins(), 500) << "an owned stage costs nothing again";
 }
 
 } // namespace

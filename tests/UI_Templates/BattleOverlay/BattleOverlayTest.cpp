@@ -5,11 +5,19 @@
 #include "Ads/AdvertisingFacade.h"
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Input/OvakController.h"
+#include "Core/Input/OvakInput.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
+#include "Core/Registration.h"
+#include <nlohmann/json.hpp>
+
 #include "Platform/Scene/Engine.h"
+#include "Platform/Scene/SceneComponents.h"
+#include "Platform/Scene/Template.h"
+#include "UI_Templates/BattleRoadScreens.h"
 #include "UI_Templates/DefaultBattleGUI.h"
+#include "UI_Templates/Registration.h"
 
 using FPLibrary::Fix64;
 using Ovak3D::DefaultBattleGUI;
@@ -38,6 +46,15 @@ struct FakeAds : Ads::AdvertisingFacade
     bool IsAppOpenLoading() override { return false; }
 };
 
+std::shared_ptr<Platform::Template> TemplateOf(const char* text)
+{
+    auto tree = std::make_shared<nlohmann::json>(nlohmann::json::parse(text));
+    auto made = std::make_shared<Platform::Template>();
+    made->path = "test.json";
+    made->tree = std::shared_ptr<const void>(tree, tree.get());
+    return made;
+}
+
 class Overlay : public ::testing::Test
 {
 protected:
@@ -45,6 +62,9 @@ protected:
     {
         Platform::Engine::Reset();
         Ovak::ResetStatics();
+        Platform::RegisterSceneComponents();
+        Ovak3D::RegisterCoreTypes();
+        UITemplates::RegisterComponents();
         Ovak::config = std::make_shared<Ovak3D::GlobalInfo>();
         Ovak::config->selectedLanguage = std::make_shared<Ovak3D::LanguageOptions>();
         Ovak::SetFixedDeltaTime(Fix64(1) / Fix64(60));
@@ -185,6 +205,50 @@ TEST_F(Overlay, TheClockShowsWholeSecondsRoundingHalvesToEven)
     EXPECT_EQ(DefaultBattleGUI::ClockText(INFINITY), "\xE2\x88\x9E");
 }
 
+TEST_F(Overlay, StartPressedDuringTheFightTogglesThePauseOncePerPress)
+{
+    Ovak::config->gameGUI.pauseScreen = TemplateOf(R"({"name": "Pause", "components": [{"type": "OvakScreen"}]})");
+    gui->OnGameBegin(one, two, nullptr);
+    auto press = [](bool pressedNow, bool held) {
+        Ovak3D::OvakInput::Reset();
+        auto& start = Ovak3D::OvakInput::playerInput[0];
+        start.buttonDownOnce.back() = pressedNow;
+        start.buttonDown.back() = held;
+    };
+
+    Ovak::MatchManager->matchState = Ovak3D::MatchState::RoundBegin;
+    press(true, false);
+    Steps(1);
+    EXPECT_FALSE(Ovak::IsPaused()) << "not during the round's intro";
+
+    Ovak::MatchManager->matchState = Ovak3D::MatchState::Fight;
+    press(true, false);
+    Steps(1);
+    EXPECT_TRUE(Ovak::IsPaused());
+    EXPECT_TRUE(gui->pause) << "the pause screen is open";
+    for (int i = 0; i < 3; ++i) {
+        press(false, true);
+        Steps(1);
+    }
+    EXPECT_TRUE(Ovak::IsPaused()) << "holding the button does not toggle again";
+    press(true, false);
+    Steps(1);
+    EXPECT_FALSE(Ovak::IsPaused());
+    EXPECT_FALSE(gui->pause) << "and the pause screen is gone";
+
+    // A challenge lets the player act from its round's start, and start pauses from then on.
+    Ovak::gameMode = Ovak3D::GameMode::ChallengeMode;
+    Ovak::MatchManager->matchState = Ovak3D::MatchState::RoundBegin;
+    Ovak::MatchManager->lockInputs = true;
+    press(true, false);
+    Steps(1);
+    EXPECT_FALSE(Ovak::IsPaused()) << "not while the challenge's intro holds the fighters";
+    Ovak::MatchManager->lockInputs = false;
+    press(true, false);
+    Steps(1);
+    EXPECT_TRUE(Ovak::IsPaused());
+}
+
 TEST_F(Overlay, AfterTheBattleEachModeGoesItsWay)
 {
     struct Case
@@ -207,6 +271,26 @@ TEST_F(Overlay, AfterTheBattleEachModeGoesItsWay)
         Ovak::ExecuteLocalDelayedActions();
         EXPECT_EQ(ads.interstitials, c.interstitials) << int(c.mode);
         EXPECT_EQ(ads.bottomBannersHidden, c.bannersHidden) << int(c.mode);
+    }
+}
+
+TEST_F(Overlay, TheVersusResultShowsTheWinPictureOnlyWhenPlayerOneWon)
+{
+    Ovak::config->gameGUI.versusModeAfterBattleScreen = TemplateOf(R"({"name": "Result",
+        "components": [{"type": "DefaultVersusModeAfterBattleScreen", "winpng": "Result/Win", "losepng": "Result/Lose",
+                        "hasFadeOut": false}],
+        "children": [{"name": "Win"}, {"name": "Lose"}]})");
+    Ovak::gameMode = Ovak3D::GameMode::VersusMode;
+    for (bool playerOneWins : {true, false}) {
+        gui->OnGameBegin(one, two, nullptr);
+        gui->OnGameEnd(playerOneWins ? one : two, playerOneWins ? two : one);
+        for (int i = 0; i < 210; ++i)
+            Ovak::ExecuteLocalDelayedActions();
+        auto* result = dynamic_cast<Ovak3D::VersusModeAfterBattleScreen*>(Ovak::currentScreen.Get());
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->winpng->activeSelf(), playerOneWins);
+        EXPECT_EQ(result->losepng->activeSelf(), !playerOneWins);
+        Ovak::HideScreen(Ovak::currentScreen.Get());
     }
 }
 

@@ -89,12 +89,18 @@ TEST_F(ChallengeOverlay, TheListMarksFinishedStepsAndSkipCompletesTheChallenge)
     EXPECT_TRUE(Pass().empty()) << "a finished challenge draws nothing";
 }
 
-TEST_F(ChallengeOverlay, NothingIsDrawnWhileTheFightersAreHeld)
+TEST_F(ChallengeOverlay, NothingIsDrawnWhileTheFightersAreHeldOrTheGameIsPaused)
 {
     Ovak::MatchManager->lockInputs = true;
     EXPECT_TRUE(Pass().empty());
     Ovak::MatchManager->lockInputs = false;
     Ovak::config->challengeModeOptions[0].description = "Land both.";
+    EXPECT_TRUE(Has(Pass(), "Land both."));
+
+    Ovak::gameRunning = true;
+    Ovak::PauseGame(true);
+    EXPECT_TRUE(Pass().empty()) << "the pause menu has the screen";
+    Ovak::PauseGame(false);
     EXPECT_TRUE(Has(Pass(), "Land both."));
 }
 

@@ -7,6 +7,7 @@
 #include "Core/Network/Connectors/MultiplayerAPI.h"
 #include "Core/Network/Messages/NetworkMessage.h"
 #include "Core/Network/Netcode/FluxCapacitor.h"
+#include "Core/UI/NetworkScreens.h"
 #include "Platform/Log/Log.h"
 
 namespace Ovak3D {
@@ -64,6 +65,10 @@ void ConnectionHandler::ProcessReceivedNetworkMessages()
 
 void ConnectionHandler::OnPlayerDisconnectedFromMatch()
 {
+    // Leaving may report the disconnection at once, which drops the hub's handle: this handler lives until the
+    // call returns.
+    const std::shared_ptr<ConnectionHandler> self =
+        Ovak::ConnectionHandler.get() == this ? Ovak::ConnectionHandler : nullptr;
     if (MultiplayerAPI* api = Ovak::MultiplayerAPI())
         api->LeaveMatch();
     OnDisconnection();
@@ -71,11 +76,21 @@ void ConnectionHandler::OnPlayerDisconnectedFromMatch()
 
 void ConnectionHandler::OnDisconnection()
 {
+    // Leaving the match after the peer left reports the disconnection a second time.
+    if (disconnected)
+        return;
+    disconnected = true;
     // The hub's handle may be the last owner: this handler lives until the call returns.
     const std::shared_ptr<ConnectionHandler> self =
         Ovak::ConnectionHandler.get() == this ? Ovak::ConnectionHandler : nullptr;
     Unsubscribe();
-    Ovak::EndGame(true);
+    // After a finished network battle the after-battle screen deals with the peer leaving itself.
+    const bool afterBattle =
+        !Ovak::gameRunning && dynamic_cast<const OnlineModeAfterBattleScreen*>(Ovak::currentScreen.Get()) != nullptr;
+    if (!afterBattle) {
+        Ovak::EndGame(true);
+        Ovak::StartConnectionLostScreen();
+    }
     if (self)
         Ovak::ConnectionHandler.reset();
 }

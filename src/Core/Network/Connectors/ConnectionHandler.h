@@ -30,11 +30,13 @@ public:
     // Called by the rollback driver's step: every queued message in arrival order, then an empty queue.
     void ProcessReceivedNetworkMessages();
     void OnPlayerDisconnectedFromMatch();
-    // Ends the game and the handler; after a finished network battle only the handler ends.
+    // Ends the game, opens the connection-lost screen and ends the handler; after a finished network battle,
+    // while the online after-battle screen shows, only the handler ends.
     void OnDisconnection();
 
 private:
     void Unsubscribe();
+    bool disconnected = false; // the disconnection has been dealt with
 };
 
 } // namespace Ovak3D

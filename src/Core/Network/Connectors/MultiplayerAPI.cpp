@@ -36,6 +36,22 @@ void MultiplayerAPI::RaiseOnPlayerDisconnectedFromMatch()
     OnPlayerDisconnectedFromMatch.Raise();
 }
 
+void MultiplayerAPI::UnsubscribeAll(const void* target)
+{
+    OnInitializationError.UnsubscribeAll(target);
+    OnInitializationSuccessful.UnsubscribeAll(target);
+    OnMessageReceived.UnsubscribeAll(target);
+    OnDisconnection.UnsubscribeAll(target);
+    OnJoined.UnsubscribeAll(target);
+    OnJoinError.UnsubscribeAll(target);
+    OnJoinedLobby.UnsubscribeAll(target);
+    OnMatchCreated.UnsubscribeAll(target);
+    OnMatchCreationError.UnsubscribeAll(target);
+    OnMatchDestroyed.UnsubscribeAll(target);
+    OnPlayerConnectedToMatch.UnsubscribeAll(target);
+    OnPlayerDisconnectedFromMatch.UnsubscribeAll(target);
+}
+
 void MultiplayerAPI::Describe(Reflect::Fields<MultiplayerAPI>& f)
 {
     f.Base<Platform::Component>();

@@ -78,6 +78,8 @@ public:
     bool IsClient() const { return GetConnectionState() == NetworkState::Client; }
     bool IsServer() const { return GetConnectionState() == NetworkState::Server; }
     bool IsConnectedToGame() const { return GetConnectionState() != NetworkState::Disconnected; }
+    // Removes every handler of `target` from all twelve events.
+    void UnsubscribeAll(const void* target);
 
     static void Describe(Reflect::Fields<MultiplayerAPI>& f);
 };

@@ -19,7 +19,7 @@
 
 namespace Ovak3D {
 
-struct GlobalInfo;
+class GlobalInfo;
 
 VELLMOR_ENUM(NetworkMessageType, uint8_t, InputBuffer, Ready, Ping, Syncronization)
 

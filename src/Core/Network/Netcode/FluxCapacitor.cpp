@@ -165,7 +165,7 @@ void FluxCapacitor::DoFixedUpdate()
     ClearBuffer(cf);
 
     if (rollbackDue) {
-        if (allow) {
+        if (allow || MayMendAfterTheEnd(rollbackFrame)) {
             Rollback(cf, rollbackFrame, lastConfirmed);
         } else {
             Log::Error("{}", "Game Desynchronized because a rollback was required, but not allowed.");
@@ -182,6 +182,18 @@ void FluxCapacitor::DoFixedUpdate()
         Ovak::GameManager->UpdateGameState(frame);
     _rollbackBalancingApplied = false;
     SendChecksum();
+}
+
+// Only a predicted input can be mispredicted, and the peer's inputs are predicted only while rollbacks are allowed.
+// The game may have ended since: the match ends inside a simulated frame, after the frames read ahead of it were
+// predicted. Their confirmations arrive after the end, and such a frame is still rolled back, so long as the
+// battle it was stored in stands; refusing it would leave a match that both sides played the same.
+bool FluxCapacitor::MayMendAfterTheEnd(int64_t frame) const
+{
+    if (!Ovak::config->rollbackEnabled || !Ovak::IsConnected() || !Ovak::MatchManager)
+        return false;
+    const FluxStates* state = _history.FindState(frame);
+    return state && state->global.p1ControlsScript && state->global.p2ControlsScript;
 }
 
 bool FluxCapacitor::HoldForBalancing(int64_t cf, int64_t remoteNext, int32_t delay)
@@ -204,8 +216,15 @@ bool FluxCapacitor::HoldForBalancing(int64_t cf, int64_t remoteNext, int32_t del
 
 void FluxCapacitor::SendChecksum()
 {
+    // The newest frame whose stored state is final: every input up to it is confirmed for both players (one
+    // without any confirmed input holds it back) and it was simulated since the last rollback (one that stopped
+    // short leaves stale frames stored beyond the current one). Inputs are confirmed ahead of the fight by the
+    // input delay, often further than the link's latency: without the bound of the current frame, neither side
+    // would summarise a frame while both keep up, and a desynchronization would go unseen.
     const int64_t rollbackFrame = _playerManager.GetFirstFrameWhereRollbackIsRequired();
-    const int64_t s = rollbackFrame >= 0 ? rollbackFrame - 1 : _playerManager.GetLastFrameWithConfirmedInput();
+    const int64_t confirmed = std::min(_playerManager.player1.inputBuffer.GetLastFrameWithConfirmedInput(),
+                                       _playerManager.player2.inputBuffer.GetLastFrameWithConfirmedInput());
+    const int64_t s = std::min({rollbackFrame >= 0 ? rollbackFrame - 1 : confirmed, confirmed, Ovak::currentFrame - 1});
     const MatchManager* match = Ovak::MatchManager.Get();
     if (!Ovak::gameRunning || !match || match->lockInputs ||
         Options().synchronizationAction == NetworkSynchronizationAction::Disabled || s <= _lastSyncFrameSent)
@@ -215,6 +234,10 @@ void FluxCapacitor::SendChecksum()
         return;
     const FluxSyncState checksum(*state);
     AddSynchronizationState(_localSynchronizationStates, s, checksum);
+    // The peer's checksum of this frame may have arrived first; a mismatch ends the exchange.
+    if (const FluxSyncState* remote = FindFrame(_remoteSynchronizationStates, s))
+        if (!SynchronizationCheck(checksum, FluxSyncState(*remote), s))
+            return;
     if (!FrequencyAllows(Options().synchronizationMessageFrequency, s - _lastSyncFrameSent))
         return;
     Send(SynchronizationMessage(Ovak::GetLocalPlayer(), s, checksum).Serialize());
@@ -440,20 +463,44 @@ void FluxCapacitor::Desynchronized(int64_t frame)
     case NetworkSynchronizationAction::Disconnect:
         if (MultiplayerAPI* api = Ovak::MultiplayerAPI())
             api->Disconnect();
+        // A back end that reported the disconnection has already ended the game through the connection handler;
+        // otherwise the handler ends it now. Either way the connection-lost screen opens once.
+        if (Ovak::ConnectionHandler)
+            Ovak::ConnectionHandler->OnDisconnection();
+        else
+            Ovak::StartConnectionLostScreen();
         return;
     case NetworkSynchronizationAction::PlaybackTool:
-        if (ReplayMode* replay = Ovak::ReplayMode.Get()) {
-            if (Options().generateVariableLog)
-                CreateLogFile(frame);
-            replay->enableControls = true;
-            replay->isRecording = false;
-            replay->isPlayback = true;
-            replay->isPlaying = false;
-        }
+        if (ReplayMode* replay = Ovak::ReplayMode.Get())
+            OpenPlaybackTool(*replay, frame);
         return;
     case NetworkSynchronizationAction::Disabled:
         return;
     }
+}
+
+// The replay tool takes over paused in playback, with the network history as its second track, so that the
+// frames around the desynchronization can be stepped through.
+void FluxCapacitor::OpenPlaybackTool(ReplayMode& replay, int64_t frame)
+{
+    if (Options().postRollbackRecording) {
+        auto states = std::make_shared<ReplayTrack>();
+        for (int64_t f = _history.FirstStoredFrame; f <= _history.LastStoredFrame(); ++f)
+            if (const FluxStates* state = _history.FindState(f))
+                states->push_back(*state);
+        replay.OverrideTrack(states, 2);
+        replay.SetStartingFrame(_history.LastStoredFrame() - replay.GetBufferSize(2), 2);
+    }
+    if (Options().generateVariableLog)
+        CreateLogFile(frame);
+    replay.SetStartingFrame(Ovak::currentFrame - replay.GetBufferSize(1), 1);
+    replay.enableControls = true;
+    replay.enablePlayerControl = true;
+    replay.enableRecording = false;
+    replay.StopRecording();
+    replay.Play(false);
+    if (replay.isPlayback) // an empty recording does not play
+        replay.Pause();
 }
 
 void FluxCapacitor::CreateLogFile(int64_t frame)

@@ -20,6 +20,7 @@
 namespace Ovak3D {
 
 class InputDictionary;
+class ReplayMode;
 
 // Both players' inputs of one frame as the game step uses them.
 struct GameStepInputs
@@ -83,11 +84,14 @@ public:
     int64_t RemotePlayerNextExpectedFrame() const { return _remotePlayerNextExpectedFrame; }
 
 private:
+    // Whether a misprediction found after the game ended may still be rolled back to `frame`.
+    bool MayMendAfterTheEnd(int64_t frame) const;
     bool HoldForBalancing(int64_t currentFrame, int64_t remoteNext, int32_t delay);
     void Rollback(int64_t currentFrame, int64_t rollbackFrame, int64_t lastConfirmed);
     void SendChecksum();
     void AddSynchronizationState(std::vector<FluxSyncState>& list, int64_t frame, const FluxSyncState& state);
     void Desynchronized(int64_t frame);
+    void OpenPlaybackTool(ReplayMode& replay, int64_t frame);
 
     FluxGameHistory _history;
     FluxPlayerManager _playerManager;

@@ -13,7 +13,8 @@ std::string Join(const std::string& path, const std::string& name)
     return path.empty() ? name : path + "." + name;
 }
 
-std::optional<std::string> Walk(const void* a, const void* b, const Reflect::TypeInfo& type, const std::string& path)
+std::optional<std::string> Walk(const void* a, const void* b, const Reflect::TypeInfo& type, const std::string& path,
+                                bool definition = false)
 {
     using Reflect::Kind;
     switch (type.kind) {
@@ -42,7 +43,9 @@ std::optional<std::string> Walk(const void* a, const void* b, const Reflect::Typ
                 return path;
             return std::nullopt;
         }
-        return Walk(x.get(), y.get(), *type.element, path);
+        // A definition is told by what it defines: the run-time fields of a live definition (a hit's counter)
+        // are stored beside the move that plays it, and a re-simulation may reach another instance of it.
+        return Walk(x.get(), y.get(), *type.element, path, true);
     }
     case Kind::ObjectRef:
         if (type.getObject(a) != type.getObject(b))
@@ -54,17 +57,21 @@ std::optional<std::string> Walk(const void* a, const void* b, const Reflect::Typ
             return path + ".size";
         for (size_t i = 0; i < n; ++i)
             if (auto d = Walk(type.at(const_cast<void*>(a), i), type.at(const_cast<void*>(b), i), *type.element,
-                              path + "[" + std::to_string(i) + "]"))
+                              path + "[" + std::to_string(i) + "]", definition))
                 return d;
         return std::nullopt;
     }
     case Kind::Record:
         if (type.base && type.toBase)
-            if (auto d = Walk(type.toBase(const_cast<void*>(a)), type.toBase(const_cast<void*>(b)), *type.base, path))
+            if (auto d = Walk(type.toBase(const_cast<void*>(a)), type.toBase(const_cast<void*>(b)), *type.base, path,
+                              definition))
                 return d;
-        for (const Reflect::Field& field : type.fields)
-            if (auto d = Walk(field.In(a), field.In(b), *field.type, Join(path, field.name)))
+        for (const Reflect::Field& field : type.fields) {
+            if (definition && field.Has(Reflect::Field::RunTime))
+                continue;
+            if (auto d = Walk(field.In(a), field.In(b), *field.type, Join(path, field.name), definition))
                 return d;
+        }
         return std::nullopt;
     }
     return std::nullopt;

@@ -100,22 +100,35 @@ void SaveSpawnedObjects(GlobalState& g, int64_t frame)
     }
 }
 
-const InstantiatedGameObjectState* StoredWithId(const GlobalState& g, const std::string& id)
+// Takes the record of id `id` out of `records`, or null.
+std::shared_ptr<InstantiatedGameObject> TakeRecord(std::vector<std::shared_ptr<InstantiatedGameObject>>& records,
+                                                   const std::string& id)
 {
-    for (const InstantiatedGameObjectState& s : g.instantiatedObjects)
-        if (s.id == id && s.gameObject)
-            return &s;
-    return nullptr;
+    const auto found =
+        std::find_if(records.begin(), records.end(), [&](const auto& r) { return r && r->gameObject && r->id == id; });
+    if (found == records.end())
+        return nullptr;
+    std::shared_ptr<InstantiatedGameObject> record = *found;
+    records.erase(found);
+    return record;
 }
 
+// The spawned-object list becomes the stored one, in its order: stored objects are taken from the list or from the
+// retired ones, and every other object of the list (spawned after the stored frame) is retired.
 void LoadSpawnedObjects(const GlobalState& g)
 {
+    std::vector<std::shared_ptr<InstantiatedGameObject>> live = std::move(Ovak::instantiatedObjects);
+    Ovak::instantiatedObjects.clear();
     for (const InstantiatedGameObjectState& s : g.instantiatedObjects) {
-        const auto live = std::find_if(Ovak::instantiatedObjects.begin(), Ovak::instantiatedObjects.end(),
-                                       [&](const auto& r) { return r && r->gameObject && r->id == s.id; });
-        if (live == Ovak::instantiatedObjects.end() || !s.gameObject)
+        if (!s.gameObject)
             continue;
-        InstantiatedGameObject& record = **live;
+        std::shared_ptr<InstantiatedGameObject> taken = TakeRecord(live, s.id);
+        if (!taken)
+            taken = TakeRecord(Ovak::retiredObjects, s.id);
+        if (!taken)
+            continue;
+        Ovak::instantiatedObjects.push_back(taken);
+        InstantiatedGameObject& record = *taken;
         record.creationFrame = s.creationFrame;
         record.destructionFrame = s.hasDestructionFrame ? std::optional<int64_t>(s.destructionFrame) : std::nullopt;
         Platform::Transform& t = record.gameObject->transform();
@@ -126,14 +139,10 @@ void LoadSpawnedObjects(const GlobalState& g)
         if (record.mrFusion)
             record.mrFusion->LoadState(Ovak::currentFrame);
     }
-    // Objects spawned after the stored frame: retired for good (the match step shows none of frame 0 to 0).
-    for (const auto& record : Ovak::instantiatedObjects) {
-        if (!record || !record->gameObject || StoredWithId(g, record->id))
-            continue;
-        record->creationFrame = 0;
-        record->destructionFrame = 0;
-        record->gameObject->SetActive(false);
-    }
+    // Objects spawned after the stored frame: retired (the match step would show none of frame 0 to 0).
+    for (std::shared_ptr<InstantiatedGameObject>& record : live)
+        if (record && record->gameObject)
+            Ovak::RetireSpawnedObject(std::move(record));
 }
 
 template <class Record, class Live, class Copy>

@@ -287,6 +287,24 @@ void SaveAnimation(AnimatiorState& s, const ControlsScript& c, const MoveSetScri
     s.currentAnimationData.legacyAnimationData = l->currentAnimationData;
     if (l->currentAnimationData)
         TimingFields(s.currentAnimationData, *l->currentAnimationData, Save);
+    if (const Platform::ClipPlayer* player = l->animator.Get()) {
+        const auto& states = player->States();
+        s.clipStates = SharedList<LegacyClipState>::Fresh(states.size());
+        for (size_t i = 0; i < states.size(); ++i) {
+            const Platform::ClipState& c = *states[i];
+            LegacyClipState& r = s.clipStates[i];
+            r.name = c.name;
+            r.time = c.time;
+            r.speed = c.speed;
+            r.weight = c.weight;
+            r.wrapMode = int32_t(c.wrapMode);
+            r.enabled = c.enabled;
+            r.fading = c.fading;
+            r.fadeTarget = c.fadeTarget;
+            r.fadeRate = c.fadeRate;
+            r.stopWhenFaded = c.stopWhenFaded;
+        }
+    }
 }
 
 void LoadAnimation(const AnimatiorState& s, const ControlsScript& c, MoveSetScript& m)
@@ -298,9 +316,14 @@ void LoadAnimation(const AnimatiorState& s, const ControlsScript& c, MoveSetScri
             return;
         // Set directly: mirroring through the player would replay the clip and reset its counters.
         a->currentMirror = s.currentMirror;
+        // The default clip is the one record outside the list, at index -1: Stop and a clip that ends with
+        // alwaysPlay make it the current one.
         const int32_t index = s.currentAnimationData.mecanimAnimationIndex;
-        a->currentAnimationData =
-            index >= 0 && size_t(index) < a->animations.size() ? a->animations[size_t(index)] : nullptr;
+        if (index == -1)
+            a->currentAnimationData = a->defaultAnimation;
+        else
+            a->currentAnimationData =
+                index >= 0 && size_t(index) < a->animations.size() ? a->animations[size_t(index)] : nullptr;
         if (a->currentAnimationData)
             TimingFields(s.currentAnimationData, *a->currentAnimationData, Load);
         a->currentState = s.currentState;
@@ -328,6 +351,19 @@ void LoadAnimation(const AnimatiorState& s, const ControlsScript& c, MoveSetScri
         player->Play(l->currentAnimationData->clipName);
         if (Platform::ClipState* clip = player->State(l->currentAnimationData->clipName))
             clip->time = l->currentAnimationData->secondsPlayed.AsFloat();
+        // Then every clip's own time and blend, the fades in progress included.
+        for (const LegacyClipState& stored : s.clipStates)
+            if (Platform::ClipState* c = player->State(stored.name)) {
+                c->time = stored.time;
+                c->speed = stored.speed;
+                c->weight = stored.weight;
+                c->wrapMode = Platform::WrapMode(stored.wrapMode);
+                c->enabled = stored.enabled;
+                c->fading = stored.fading;
+                c->fadeTarget = stored.fadeTarget;
+                c->fadeRate = stored.fadeRate;
+                c->stopWhenFaded = stored.stopWhenFaded;
+            }
         player->Sample();
     }
 }

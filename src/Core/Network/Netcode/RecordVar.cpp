@@ -2,6 +2,7 @@
 #include "Core/Network/Netcode/RecordVar.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -106,7 +107,69 @@ void Restore(void* member, const Reflect::TypeInfo& type, const RecordedValue& r
     }
 }
 
+// Whether values of the kind are plain bytes of the type's size (numbers, flags and enums).
+bool Plain(Reflect::Kind kind)
+{
+    using Reflect::Kind;
+    return kind == Kind::Bool || kind == Kind::Int || kind == Kind::Float || kind == Kind::Decimal ||
+           kind == Kind::Enum;
+}
+
+// Strict equality of two values of one described type (no definition is compared by content).
+bool Same(const void* a, const void* b, const Reflect::TypeInfo& type)
+{
+    using Reflect::Kind;
+    if (Plain(type.kind))
+        return std::memcmp(a, b, type.size) == 0;
+    switch (type.kind) {
+    case Kind::String:
+        return type.getString(a) == type.getString(b);
+    case Kind::Asset:
+        return type.getShared(a) == type.getShared(b);
+    case Kind::ObjectRef:
+        return type.getObject(a) == type.getObject(b);
+    case Kind::Array: {
+        const size_t n = type.count(a);
+        if (n != type.count(b))
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            if (!Same(type.at(const_cast<void*>(a), i), type.at(const_cast<void*>(b), i), *type.element))
+                return false;
+        return true;
+    }
+    default: // Kind::Record; the scalars are above
+        if (type.base && type.toBase &&
+            !Same(type.toBase(const_cast<void*>(a)), type.toBase(const_cast<void*>(b)), *type.base))
+            return false;
+        for (const Reflect::Field& field : type.fields)
+            if (!Same(field.In(a), field.In(b), *field.type))
+                return false;
+        return true;
+    }
+}
+
 } // namespace
+
+bool operator==(const RecordedValue& a, const RecordedValue& b)
+{
+    if (a.kind != b.kind || a.type != b.type)
+        return false;
+    switch (a.kind) {
+    case RecordedValue::Kind::Value:
+        if (!a.value || !b.value)
+            return a.value == b.value;
+        return Same(a.value.get(), b.value.get(), *a.type);
+    case RecordedValue::Kind::Nested:
+        if (a.object != b.object || a.objectType != b.objectType || a.reference != b.reference)
+            return false;
+        if (!a.nested || !b.nested)
+            return a.nested == b.nested;
+        return *a.nested == *b.nested;
+    case RecordedValue::Kind::List:
+        return a.elements == b.elements;
+    }
+    return false;
+}
 
 RecordedValue* Tracker::Find(const Reflect::Field* member)
 {
@@ -134,6 +197,8 @@ Tracker* RecordVar::SaveStateTrackers(void* object, const Reflect::TypeInfo& typ
 {
     if (!object)
         return nullptr;
+    if (map.entries.empty())
+        map.entries.reserve(type.fields.size());
     for (const Reflect::Field& field : type.fields) {
         if (filter && !field.Has(Reflect::Field::Recorded))
             continue;

@@ -42,6 +42,10 @@ struct RecordedValue
     std::shared_ptr<void> reference;
     std::shared_ptr<Tracker> nested;
     std::vector<RecordedValue> elements; // List
+
+    // The same recording: numbers by their bits, texts by content, shared pointers and scene references by what
+    // they point at, nested trackers member by member. Restoring either gives the same members.
+    friend bool operator==(const RecordedValue& a, const RecordedValue& b);
 };
 
 // Member → recorded value, in the order the members were first recorded.
@@ -54,6 +58,8 @@ struct Tracker
     RecordedValue& Set(const Reflect::Field* member, RecordedValue value);
     size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
+
+    friend bool operator==(const Tracker& a, const Tracker& b) { return a.entries == b.entries; }
 };
 
 class RecordVar

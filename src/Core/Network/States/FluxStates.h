@@ -324,6 +324,19 @@ struct AnimationDataState : OvakNetcode::OvakInterface
     static void Describe(Reflect::Fields<AnimationDataState>& f);
 };
 
+// One clip of the legacy player, with its blend: the fight asks which clips play and at which weight.
+struct LegacyClipState : OvakNetcode::OvakInterface
+{
+    std::string name;
+    float time = 0, speed = 0, weight = 0;
+    int32_t wrapMode = 0;
+    bool enabled = false;
+    bool fading = false;
+    float fadeTarget = 0, fadeRate = 0;
+    bool stopWhenFaded = false;
+    static void Describe(Reflect::Fields<LegacyClipState>& f);
+};
+
 struct AnimatiorState : OvakNetcode::OvakInterface
 {
     AnimationDataState currentAnimationData;
@@ -339,7 +352,8 @@ struct AnimatiorState : OvakNetcode::OvakInterface
     SharedList<Fix64> timeList;                                               // not filled
     Fix64 globalSpeed;
     glm::vec3 lastPosition{0.0f};
-    glm::vec3 deltaDisplacement{0.0f}; // root motion summed since the current play began
+    glm::vec3 deltaDisplacement{0.0f};      // root motion summed since the current play began
+    SharedList<LegacyClipState> clipStates; // every clip of the legacy player, in its order
     static void Describe(Reflect::Fields<AnimatiorState>& f);
 };
 

@@ -47,6 +47,7 @@ void RegisterInterfaces()
     RecordVar::RegisterInterface<ButtonSequenceState>();
     RecordVar::RegisterInterface<MovePlayedState>();
     RecordVar::RegisterInterface<AnimatiorState>();
+    RecordVar::RegisterInterface<LegacyClipState>();
     RecordVar::RegisterInterface<AnimationDataState>();
     RecordVar::RegisterInterface<HitBoxesState>();
     RecordVar::RegisterInterface<CustomHitBoxesState>();
@@ -238,6 +239,15 @@ void AnimatiorState::Describe(Reflect::Fields<AnimatiorState>& f)
     f("weightList", &R::weightList)("speedList", &R::speedList);
     f("timeList", &R::timeList)("globalSpeed", &R::globalSpeed);
     f("lastPosition", &R::lastPosition)("deltaDisplacement", &R::deltaDisplacement);
+    f("clipStates", &R::clipStates);
+}
+
+void LegacyClipState::Describe(Reflect::Fields<LegacyClipState>& f)
+{
+    using R = LegacyClipState;
+    f("name", &R::name)("time", &R::time)("speed", &R::speed)("weight", &R::weight)("wrapMode", &R::wrapMode);
+    f("enabled", &R::enabled)("fading", &R::fading)("fadeTarget", &R::fadeTarget)("fadeRate", &R::fadeRate);
+    f("stopWhenFaded", &R::stopWhenFaded);
 }
 
 void MoveSetState::Describe(Reflect::Fields<MoveSetState>& f)

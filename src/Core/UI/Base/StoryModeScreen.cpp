@@ -4,8 +4,10 @@ namespace Ovak3D {
 
 void StoryModeScreen::GoToNextScreen()
 {
-    if (nextScreenAction)
-        nextScreenAction();
+    if (left || !nextScreenAction)
+        return;
+    left = true;
+    nextScreenAction();
 }
 
 void StoryModeScreen::Describe(Reflect::Fields<StoryModeScreen>& f)

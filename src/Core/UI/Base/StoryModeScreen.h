@@ -12,10 +12,14 @@ class StoryModeScreen : public OvakScreen
 public:
     DelayedAction::Action nextScreenAction; // set by the hub when it shows the screen
 
-    // Runs the next action when there is one.
+    // Runs the next action when there is one, once: a screen leads on a single time, however many ways of leaving
+    // (a key, a button, its own timer) fire before it is gone.
     virtual void GoToNextScreen();
 
     static void Describe(Reflect::Fields<StoryModeScreen>& f);
+
+private:
+    bool left = false;
 };
 
 } // namespace Ovak3D

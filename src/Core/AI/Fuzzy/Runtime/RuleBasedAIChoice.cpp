@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "Core/AI/Fuzzy/Runtime/RuleBasedAI.h"
 #include "Core/Definitions/Character/CharacterInfo.h"
@@ -370,12 +372,17 @@ void RuleBasedAI::AddValidMoves(ControlsScript& self, ControlsScript& opponent, 
         return false;
     };
 
+    // A move that two loaded sets share is one move; a move without a button to press (a throw's outcome, a
+    // counter's answer) is started by other moves only, and its frames would press nothing.
+    std::set<std::string> offered;
     for (const std::shared_ptr<MoveSetInfo>& moveSet : self.myMoveSetScript->loadedMoveSets) {
         if (!moveSet)
             continue;
         for (const std::shared_ptr<MoveInfo>& move : moveSet->attackMoves) {
-            if (!move || !self.myMoveSetScript->ValidateMoveExecution(move))
+            if (!move || move->defaultInputs.buttonExecution.empty() || offered.contains(move->guid) ||
+                !self.myMoveSetScript->ValidateMoveExecution(move))
                 continue;
+            offered.insert(move->guid);
             auto sequence = std::make_shared<FrameSequence>();
             const MoveInputs& inputs = move->defaultInputs;
             if (inputs.chargeMove && !inputs.buttonSequence.empty()) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "App/UiInputFeed.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Ui/UiInput.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using Platform::InputEvent;
 using Platform::KeyCode;
 using Platform::UiKey;
 
-struct UiInputFeedTest : ::testing::Test
+struct UiFrameInputTest : ::testing::Test
 {
     void SetUp() override
     {
@@ -30,18 +30,17 @@ struct UiInputFeedTest : ::testing::Test
         Input::Post(event);
     }
     // One frame: the events posted so far are applied, then the interface's input is collected.
-    Platform::UiFrameInput Frame(const App::UiInputFeed& feed)
+    static Platform::UiFrameInput Frame(bool withMouse = false)
     {
         Input::BeginFrame(1.0f / 60.0f);
-        return feed.Collect();
+        return Platform::UiFrameInput::FromPlatformInput({640, 360}, 1.0f / 60.0f, withMouse);
     }
 };
 
-TEST_F(UiInputFeedTest, FingersArePointersFromPressToRelease)
+TEST_F(UiFrameInputTest, FingersArePointersFromPressToRelease)
 {
-    App::UiInputFeed feed([] { return glm::ivec2(640, 360); }, false);
     Post(InputEvent::Kind::TouchDown, 3, {100, 50});
-    Platform::UiFrameInput down = Frame(feed);
+    Platform::UiFrameInput down = Frame();
     EXPECT_EQ(down.screenSize, glm::vec2(640, 360));
     ASSERT_EQ(down.pointers.size(), 1u);
     EXPECT_EQ(down.pointers[0].id, 3);
@@ -51,37 +50,34 @@ TEST_F(UiInputFeedTest, FingersArePointersFromPressToRelease)
     EXPECT_FALSE(down.pointers[0].released);
 
     Post(InputEvent::Kind::TouchMove, 3, {120, 60});
-    Platform::UiFrameInput moved = Frame(feed);
+    Platform::UiFrameInput moved = Frame();
     ASSERT_EQ(moved.pointers.size(), 1u);
     EXPECT_FALSE(moved.pointers[0].pressed);
     EXPECT_EQ(moved.pointers[0].position, glm::vec2(120, 60));
 
     Post(InputEvent::Kind::TouchUp, 3);
-    Platform::UiFrameInput up = Frame(feed);
+    Platform::UiFrameInput up = Frame();
     ASSERT_EQ(up.pointers.size(), 1u);
     EXPECT_TRUE(up.pointers[0].released);
     EXPECT_FALSE(up.pointers[0].held);
-    EXPECT_TRUE(Frame(feed).pointers.empty());
+    EXPECT_TRUE(Frame().pointers.empty());
 }
 
-TEST_F(UiInputFeedTest, TheMouseIsOnePointerNotAlsoAFinger)
+TEST_F(UiFrameInputTest, TheMouseIsOnePointerNotAlsoAFinger)
 {
-    App::UiInputFeed withMouse([] { return glm::ivec2(640, 360); }, true);
     Post(InputEvent::Kind::MouseMove, 0, {10, 20});
     Post(InputEvent::Kind::MouseDown, 0, {10, 20}, KeyCode::Mouse0);
-    Platform::UiFrameInput input = Frame(withMouse);
+    Platform::UiFrameInput input = Frame(true);
     ASSERT_EQ(input.pointers.size(), 1u);
     EXPECT_EQ(input.pointers[0].id, Platform::UiPointer::mouseId);
     EXPECT_TRUE(input.pointers[0].pressed);
     EXPECT_EQ(input.pointers[0].position, glm::vec2(10, 20));
 
-    App::UiInputFeed headless([] { return glm::ivec2(640, 360); }, false);
-    EXPECT_TRUE(headless.Collect().pointers.empty());
+    EXPECT_TRUE(Frame().pointers.empty());
 }
 
-TEST_F(UiInputFeedTest, NavigationKeysAndTypedText)
+TEST_F(UiFrameInputTest, NavigationKeysAndTypedText)
 {
-    App::UiInputFeed feed([] { return glm::ivec2(640, 360); }, false);
     Post(InputEvent::Kind::KeyDown, 0, {}, KeyCode::Backspace);
     Post(InputEvent::Kind::KeyDown, 0, {}, KeyCode::RightArrow);
     Post(InputEvent::Kind::KeyDown, 0, {}, KeyCode::Return);
@@ -89,7 +85,7 @@ TEST_F(UiInputFeedTest, NavigationKeysAndTypedText)
     typed.kind = InputEvent::Kind::Text;
     typed.text = "hé";
     Input::Post(typed);
-    Platform::UiFrameInput input = Frame(feed);
+    Platform::UiFrameInput input = Frame();
     EXPECT_EQ(input.keysDown, (std::vector<UiKey>{UiKey::Right, UiKey::Return, UiKey::Backspace}));
     EXPECT_EQ(input.move, glm::vec2(1, 0));
     EXPECT_TRUE(input.submit);
@@ -98,7 +94,7 @@ TEST_F(UiInputFeedTest, NavigationKeysAndTypedText)
 
     Post(InputEvent::Kind::KeyUp, 0, {}, KeyCode::RightArrow);
     Post(InputEvent::Kind::KeyDown, 0, {}, KeyCode::Escape);
-    Platform::UiFrameInput next = Frame(feed);
+    Platform::UiFrameInput next = Frame();
     EXPECT_EQ(next.keysDown, std::vector<UiKey>{UiKey::Escape});
     EXPECT_TRUE(next.cancel);
     EXPECT_FALSE(next.submit);

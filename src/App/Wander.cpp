@@ -1,0 +1,257 @@
+#include "App/Wander.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Log/Log.h"
+
+namespace App {
+
+namespace {
+
+// Chances per thousand frames with nothing else under way. A tap on a target is the commonest thing done, so a
+// run moves through the menus; keys and pad buttons come often enough to fight and to pause a fight.
+constexpr int kActPerMille = 160;      // that something starts this frame
+constexpr int kBackgroundPerMille = 1; // of those: a trip to the background
+constexpr int kLongestKeyHold = 40;    // frames
+constexpr int kLongestStroke = 20;     // frames a finger stays down
+constexpr int kLongestBackground = 90; // frames away
+constexpr int kFingerIds = 10;         // fingers cycle through these ids
+
+} // namespace
+
+const std::vector<std::string>& WanderKeys()
+{
+    static const std::vector<std::string> keys = {// player 1: move, the six buttons, start
+                                                  "W", "A", "S", "D", "J", "K", "L", "U", "I", "O", "Return",
+                                                  // player 2
+                                                  "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "Keypad1",
+                                                  "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "KeypadEnter",
+                                                  // menus, and keys that nothing binds
+                                                  "Escape", "Space", "Backspace", "Tab", "Z", "1"};
+    return keys;
+}
+
+Wanderer::Wanderer(WanderSettings settings_, WanderHost& host_, std::function<void(std::string_view)> out_)
+    : settings(settings_), host(host_), out(std::move(out_)), state(settings_.seed), errors(settings.allowed)
+{
+    // Mixed first, so that neighbouring seeds start far apart in the sequence (not one step from each other).
+    state = Next();
+}
+
+Wanderer::~Wanderer() = default;
+
+// splitmix64: the same numbers from every compiler and library.
+uint64_t Wanderer::Next()
+{
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int Wanderer::Below(int n)
+{
+    return n <= 1 ? 0 : int(Next() % uint64_t(n));
+}
+
+bool Wanderer::Chance(int perMille)
+{
+    return Below(1000) < perMille;
+}
+
+void Wanderer::Fail(const std::string& problem)
+{
+    if (!failure.empty())
+        return;
+    failure = fmt::format("frame {} on {}: {}", frame, screen.name.empty() ? "no screen" : screen.name, problem);
+    done = true;
+}
+
+void Wanderer::Step()
+{
+    if (done)
+        return;
+    Check();
+    if (done)
+        return;
+    if (frame >= settings.frames) {
+        done = true;
+        return;
+    }
+    ++frame;
+    Release();
+    if (!finger && backgroundLeft == 0 && Chance(kActPerMille))
+        Act();
+}
+
+bool Wanderer::TakeError()
+{
+    const std::string error = errors.Take();
+    if (error.empty())
+        return false;
+    Fail(fmt::format("an error was logged: {}", error));
+    return true;
+}
+
+// What the frame before did: the screen it left, the balance, any error.
+void Wanderer::Check()
+{
+    if (TakeError())
+        return;
+    const WanderHost::Screen now = host.CurrentScreen();
+    if (now == screen) {
+        ++screenFrames;
+    } else {
+        screen = now;
+        screenFrames = 1;
+        out(fmt::format("wander: frame {}: {}", frame, screen.name));
+        if (std::find(screensEntered.begin(), screensEntered.end(), screen.name) == screensEntered.end())
+            screensEntered.push_back(screen.name);
+    }
+    if (const std::optional<int64_t> coins = host.Balance(); coins && *coins < 0)
+        Fail(fmt::format("the balance is {} coins", *coins));
+    else if (screenFrames > settings.stuckFrames)
+        Fail(fmt::format("the screen has kept the input for {} frames: it has no way out", settings.stuckFrames));
+}
+
+// Lets go of what has been held long enough, and moves the finger along its stroke.
+void Wanderer::Release()
+{
+    if (backgroundLeft > 0 && --backgroundLeft == 0)
+        host.SendToBackground(false);
+    for (Held& h : held) {
+        if (--h.left > 0)
+            continue;
+        switch (h.kind) {
+        case Held::Kind::Key:
+            host.KeyUp(WanderKeys()[size_t(h.index)]);
+            break;
+        case Held::Kind::PadButton:
+            host.PadButton(h.index, false);
+            break;
+        case Held::Kind::Stick:
+            host.PadStick({0, 0});
+            break;
+        }
+    }
+    std::erase_if(held, [](const Held& h) { return h.left <= 0; });
+    if (!finger)
+        return;
+    if (--finger->left <= 0) {
+        host.TouchUp(finger->id);
+        finger.reset();
+        return;
+    }
+    const float t = 1.0f - float(finger->left) / float(finger->frames);
+    host.TouchDown(finger->id, finger->from + (finger->to - finger->from) * t);
+}
+
+void Wanderer::Act()
+{
+    const int roll = Below(1000);
+    if (roll < kBackgroundPerMille) {
+        host.SendToBackground(true);
+        backgroundLeft = 1 + Below(kLongestBackground);
+    } else if (roll < 450) {
+        Tap(true);
+    } else if (roll < 520) {
+        Tap(false);
+    } else if (roll < 570) {
+        Drag();
+    } else if (roll < 850) {
+        PressKey();
+    } else if (roll < 960) {
+        PressPadButton();
+    } else {
+        MoveStick();
+    }
+}
+
+// A finger down and up again a few frames later: on a shown target, the least tapped most likely, or anywhere.
+void Wanderer::Tap(bool onTarget)
+{
+    const glm::vec2 size = host.WindowSize();
+    glm::vec2 at{float(Below(int(size.x))), float(Below(int(size.y)))};
+    if (onTarget) {
+        const std::vector<WanderHost::Target> targets = host.Targets();
+        if (!targets.empty()) {
+            std::vector<int> weights;
+            int total = 0;
+            for (const WanderHost::Target& target : targets) {
+                weights.push_back(1 + 1000 / (1 + taps[target.name]));
+                total += weights.back();
+            }
+            int pick = Below(total);
+            size_t chosen = 0;
+            while (pick >= weights[chosen])
+                pick -= weights[chosen++];
+            ++taps[targets[chosen].name];
+            at = targets[chosen].centre;
+            Log::Info("wander: frame {}: tap {}", frame, targets[chosen].name);
+        }
+    }
+    const int frames = 1 + Below(6);
+    finger = Finger{nextFingerId, at, at, frames, frames};
+    nextFingerId = (nextFingerId + 1) % kFingerIds;
+    host.TouchDown(finger->id, at);
+}
+
+// A finger drawn across the window: swipes, sliders and the touch pad's stick.
+void Wanderer::Drag()
+{
+    const glm::vec2 size = host.WindowSize();
+    const glm::vec2 from{float(Below(int(size.x))), float(Below(int(size.y)))};
+    const glm::vec2 to{float(Below(int(size.x))), float(Below(int(size.y)))};
+    const int frames = 2 + Below(kLongestStroke - 1);
+    finger = Finger{nextFingerId, from, to, frames, frames};
+    nextFingerId = (nextFingerId + 1) % kFingerIds;
+    host.TouchDown(finger->id, from);
+}
+
+void Wanderer::PressKey()
+{
+    const int key = Below(int(WanderKeys().size()));
+    for (const Held& h : held)
+        if (h.kind == Held::Kind::Key && h.index == key)
+            return;
+    host.KeyDown(WanderKeys()[size_t(key)]);
+    Log::Info("wander: frame {}: key {}", frame, WanderKeys()[size_t(key)]);
+    held.push_back({Held::Kind::Key, key, 1 + Below(kLongestKeyHold)});
+}
+
+void Wanderer::PressPadButton()
+{
+    const int button = Below(kWanderPadButtons);
+    for (const Held& h : held)
+        if (h.kind == Held::Kind::PadButton && h.index == button)
+            return;
+    host.PadButton(button, true);
+    Log::Info("wander: frame {}: pad button {}", frame, button);
+    held.push_back({Held::Kind::PadButton, button, 1 + Below(kLongestKeyHold)});
+}
+
+void Wanderer::MoveStick()
+{
+    std::erase_if(held, [](const Held& h) { return h.kind == Held::Kind::Stick; });
+    const float angle = float(Below(360)) * 3.14159265f / 180.0f;
+    host.PadStick({std::cos(angle), std::sin(angle)});
+    held.push_back({Held::Kind::Stick, 0, 1 + Below(kLongestKeyHold)});
+}
+
+void Wanderer::Finish(bool quitByItself)
+{
+    TakeError();
+    std::string screens;
+    for (const std::string& name : screensEntered)
+        screens += (screens.empty() ? "" : ", ") + name;
+    if (!failure.empty())
+        out(fmt::format("wander: failed at {}", failure));
+    else if (quitByItself && frame < settings.frames)
+        out(fmt::format("wander: the game quit by itself at frame {} on {}", frame, screen.name));
+    out(fmt::format("wander: played {} frames; screens entered: {}", frame, screens));
+}
+
+} // namespace App

@@ -1,0 +1,138 @@
+#include "UI_Templates/DefaultReplayGUI.h"
+
+#include <cctype>
+#include <charconv>
+#include <string>
+
+#include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/Manager/Ovak.h"
+#include "Core/Network/Netcode/FluxCapacitor.h"
+#include "Platform/Ui/Gui.h"
+
+namespace Ovak3D {
+
+namespace {
+
+using Platform::Gui;
+
+// The interface kit's panel, raised, ember and ink colours on the immediate-mode controls.
+Platform::GuiSkin KitSkin()
+{
+    Platform::GuiSkin skin = Platform::GuiSkin::Default();
+    const glm::vec4 panel{0.094f, 0.102f, 0.149f, 0.95f}, raised{0.176f, 0.188f, 0.259f, 1};
+    const glm::vec4 ember{0.976f, 0.498f, 0.157f, 1}, ink{0.949f, 0.953f, 0.976f, 1}, edge{1, 1, 1, 0.08f};
+    for (Platform::GuiStyle* style : {&skin.box, &skin.textField}) {
+        style->normal = style->hover = style->active = panel;
+        style->border = edge;
+        style->textColor = ink;
+        style->cornerRadius = 4;
+    }
+    // The labelled boxes are 80 pixels wide: "Buffer Size" fits them at this size with a little room.
+    skin.box.fontSize = 13;
+    skin.box.padding = 5;
+    skin.button.normal = raised;
+    skin.button.hover = raised * 1.25f;
+    skin.button.active = ember;
+    skin.button.textColor = ink;
+    skin.button.cornerRadius = 4;
+    skin.label.textColor = ink;
+    skin.horizontalSlider.normal = raised;
+    skin.horizontalSliderThumb.normal = skin.horizontalSliderThumb.hover = skin.horizontalSliderThumb.active = ember;
+    return skin;
+}
+
+} // namespace
+
+void DefaultReplayGUI::TypeBufferSize(const std::string& text)
+{
+    std::string digits;
+    for (const char c : text)
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size())
+        maxBuffer = value;
+}
+
+void DefaultReplayGUI::OnGUI()
+{
+    if (!enableControls || !Ovak::gameRunning)
+        return;
+    static const Platform::GuiSkin kit = KitSkin();
+    const Platform::GuiSkin previous = Gui::skin;
+    Gui::skin = kit;
+    const glm::vec2 screen = Platform::UiFrameInput::current.screenSize;
+    if (enableStateTrackerControls) {
+        if (Gui::Button({10, 10, 160, 40}, "Save State"))
+            SaveState();
+        if (Gui::Button({10, 60, 160, 40}, "Load State"))
+            LoadState();
+    }
+    if (enableRecordingControls) {
+        if (isPlayback)
+            PlaybackRows(screen.x, screen.y);
+        else
+            RecordingRows(screen.y);
+    }
+    Gui::skin = previous;
+}
+
+void DefaultReplayGUI::RecordingRows(float h)
+{
+    if (isRecording) {
+        if (Gui::Button({10, h - 50, 50, 40}, "Stop"))
+            StopRecording();
+        return;
+    }
+    if (enableRecording) {
+        Gui::Box({10, h - 80, 80, 25}, "Buffer Size");
+        TypeBufferSize(Gui::TextField({95, h - 80, 55, 25}, std::to_string(maxBuffer), 6));
+        if (Gui::Button({10, h - 50, 50, 40}, "Rec")) {
+            StartRecording();
+            return;
+        }
+    }
+    if (enablePlayback && !(recordedFrames->empty() && track1->empty()) && Gui::Button({70, h - 50, 50, 40}, "Replay"))
+        Play(true);
+}
+
+void DefaultReplayGUI::PlaybackRows(float w, float h)
+{
+    const NetworkOptions& network = Ovak::config->networkOptions;
+    if (network.synchronizationAction == NetworkSynchronizationAction::PlaybackTool && network.generateVariableLog &&
+        Ovak::FluxCapacitor && Gui::Button({10, h - 130, 140, 25}, "Generate Log"))
+        Ovak::FluxCapacitor->CreateLogFile(Ovak::currentFrame);
+    if (!track2->empty()) {
+        if (Gui::Button({10, h - 110, 60, 25}, "Rec 1"))
+            SetTrack(1);
+        if (Gui::Button({80, h - 110, 60, 25}, "Rec 2"))
+            SetTrack(2);
+    }
+    Gui::Box({10, h - 80, 80, 25}, "Frame:");
+    Gui::Box({100, h - 80, 70, 25}, std::to_string(currentStartingFrame + currentRecFrame));
+    if (enablePlayerControl && Gui::Button({10, h - 50, 50, 40}, "Back")) {
+        Stop();
+        return;
+    }
+    if (isPlaying) {
+        if (Gui::Button({70, h - 50, 50, 40}, "Pause"))
+            Pause();
+    } else {
+        if (Gui::Button({70, h - 50, 50, 40}, "Play"))
+            Play(false);
+        if (Gui::Button({130, h - 50, 50, 40}, "<<"))
+            MoveBack();
+        if (Gui::Button({190, h - 50, 50, 40}, ">>"))
+            MoveForward();
+    }
+    const bool wasEnabled = Gui::enabled;
+    Gui::enabled = wasEnabled && !isPlaying;
+    const float last = float(std::max<size_t>(recordedFrames->size(), 1) - 1);
+    const float value = Gui::HorizontalSlider({250, h - 25, w - 280, 40}, float(currentRecFrame), 0, last);
+    Gui::enabled = wasEnabled;
+    if (!isPlaying && int32_t(value) != currentRecFrame)
+        SetFrame(int32_t(value));
+}
+
+} // namespace Ovak3D

@@ -1,0 +1,25 @@
+#pragma once
+// The game's replay overlay: save and load of the whole fight state, recording, and playback with frame stepping
+// and a frame slider, drawn with the immediate-mode interface in the interface kit's colours while a game runs
+// and the replay tool's controls are on. It only draws and calls the replay tool's operations.
+#include "Core/Network/Netcode/ReplayMode.h"
+
+namespace Ovak3D {
+
+class DefaultReplayGUI : public ReplayMode
+{
+    VELLMOR_COMPONENT(DefaultReplayGUI)
+public:
+    void OnGUI() override;
+
+    // What the buffer field's text sets: its digits as a number; nothing when it has none.
+    void TypeBufferSize(const std::string& text);
+
+    static void Describe(Reflect::Fields<DefaultReplayGUI>& f) { f.Base<ReplayMode>(); }
+
+private:
+    void RecordingRows(float height);
+    void PlaybackRows(float width, float height);
+};
+
+} // namespace Ovak3D

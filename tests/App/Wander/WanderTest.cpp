@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "App/Wander.h"
+#include "Platform/Log/Log.h"
+
+namespace {
+
+using App::Wanderer;
+using App::WanderHost;
+using App::WanderSettings;
+
+// A program of screens that change when told to, three buttons, and a log of what was done to it.
+class FakeHost : public WanderHost
+{
+public:
+    Screen screen{"Main Menu", 1};
+    std::optional<int64_t> balance = 100;
+    std::vector<Target> targets{{"Menu/Play", {100, 100}}, {"Menu/Shop", {300, 100}}, {"Menu/Exit", {500, 100}}};
+    std::vector<std::string> done;
+    std::map<std::string, int> tapsAt; // finger downs by target name
+    std::set<std::string> keysDown;
+    std::set<int> padButtonsDown;
+    std::set<int> fingersDown;
+    bool background = false;
+
+    Screen CurrentScreen() override { return screen; }
+    std::optional<int64_t> Balance() override { return balance; }
+    std::vector<Target> Targets() override { return targets; }
+    glm::vec2 WindowSize() override { return {640, 360}; }
+    void TouchDown(int id, glm::vec2 p) override
+    {
+        if (fingersDown.insert(id).second)
+            for (const Target& t : targets)
+                if (t.centre == p)
+                    ++tapsAt[t.name];
+        done.push_back(fmt::format("down {} {} {}", id, p.x, p.y));
+    }
+    void TouchUp(int id) override
+    {
+        fingersDown.erase(id);
+        done.push_back(fmt::format("up {}", id));
+    }
+    void KeyDown(const std::string& key) override
+    {
+        keysDown.insert(key);
+        done.push_back("key " + key);
+    }
+    void KeyUp(const std::string& key) override
+    {
+        keysDown.erase(key);
+        done.push_back("unkey " + key);
+    }
+    void PadButton(int button, bool down) override
+    {
+        down ? (void)padButtonsDown.insert(button) : (void)padButtonsDown.erase(button);
+        done.push_back(fmt::format("pad {} {}", button, down));
+    }
+    void PadStick(glm::vec2 v) override { done.push_back(fmt::format("stick {} {}", v.x, v.y)); }
+    void SendToBackground(bool b) override
+    {
+        background = b;
+        done.push_back(fmt::format("background {}", b));
+    }
+};
+
+WanderSettings Settings(uint64_t seed, int frames, int stuckFrames = App::kStuckFrames,
+                        std::vector<std::string> allowed = {})
+{
+    return WanderSettings{seed, frames, stuckFrames, std::move(allowed)};
+}
+
+// Steps until the run ends or `frames` steps have been taken; `each` runs before every step.
+template <class F>
+void Play(Wanderer& wanderer, int frames, F each)
+{
+    for (int i = 0; i < frames && !wanderer.Done(); ++i) {
+        each(i);
+        wanderer.Step();
+    }
+}
+
+TEST(Wander, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother)
+{
+    auto play = [](uint64_t seed) {
+        FakeHost host;
+        Wanderer wanderer(Settings(seed, 3000), host, [](std::string_view) {});
+        Play(wanderer, 5000, [](int) {});
+        EXPECT_TRUE(wanderer.Done());
+        EXPECT_EQ(wanderer.Failure(), "");
+        EXPECT_EQ(wanderer.Frame(), 3000);
+        return host.done;
+    };
+    const std::vector<std::string> first = play(7);
+    EXPECT_GT(first.size(), 300u);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+}
+
+TEST(Wander, TapsEveryButtonAndLetsGoOfEverythingItPresses)
+{
+    FakeHost host;
+    Wanderer wanderer(Settings(3, 20000), host, [](std::string_view) {});
+    // Frames on end that something has been down, the longest seen of each kind.
+    int keys = 0, pads = 0, away = 0;
+    std::map<int, int> fingers; // by finger
+    int longestKeys = 0, longestPads = 0, longestFingers = 0, longestAway = 0;
+    auto track = [](bool busy, int& run, int& longest) {
+        run = busy ? run + 1 : 0;
+        longest = std::max(longest, run);
+    };
+    Play(wanderer, 20000, [&](int) {
+        track(!host.keysDown.empty(), keys, longestKeys);
+        track(!host.padButtonsDown.empty(), pads, longestPads);
+        for (int id = 0; id < 10; ++id)
+            track(host.fingersDown.count(id) > 0, fingers[id], longestFingers);
+        track(host.background, away, longestAway);
+    });
+    // The least tapped button is the likeliest: taps spread over all of them.
+    ASSERT_EQ(host.tapsAt.size(), 3u);
+    for (const auto& [name, taps] : host.tapsAt)
+        EXPECT_GT(taps, 200) << name;
+    std::set<std::string> kinds;
+    for (const std::string& line : host.done)
+        kinds.insert(line.substr(0, line.find(' ')));
+    EXPECT_EQ(kinds, (std::set<std::string>{"down", "up", "key", "unkey", "pad", "stick", "background"}));
+    // Keys and buttons overlap, so a run of held keys may outlast one press; none is held for good.
+    EXPECT_LT(longestKeys, 400);
+    EXPECT_LT(longestPads, 400);
+    EXPECT_LE(longestFingers, 21);
+    EXPECT_LE(longestAway, 90);
+}
+
+TEST(Wander, AScreenThatKeepsTheInputTooLongFailsNamingIt)
+{
+    struct Case
+    {
+        int changeEvery; // frames between new screens; 0: never
+        bool fails;
+    };
+    for (const Case c : {Case{0, true}, Case{500, false}, Case{999, false}}) {
+        FakeHost host;
+        std::vector<std::string> lines;
+        Wanderer wanderer(Settings(1, 5000, 1000), host, [&](std::string_view line) { lines.emplace_back(line); });
+        Play(wanderer, 6000, [&](int i) {
+            if (c.changeEvery && i % c.changeEvery == 0)
+                host.screen = {i % (2 * c.changeEvery) ? "Options" : "Main Menu", uint64_t(i + 1)};
+        });
+        wanderer.Finish(false);
+        SCOPED_TRACE(c.changeEvery);
+        if (c.fails) {
+            EXPECT_EQ(wanderer.Failure(),
+                      "frame 1000 on Main Menu: the screen has kept the input for 1000 frames: it has no way out");
+            EXPECT_EQ(wanderer.ExitCode(), 1);
+        } else {
+            EXPECT_EQ(wanderer.Failure(), "");
+            EXPECT_EQ(wanderer.Frame(), 5000);
+            EXPECT_EQ(wanderer.ScreensEntered(), (std::vector<std::string>{"Main Menu", "Options"}));
+        }
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "wander: frame 0: Main Menu");
+        EXPECT_TRUE(lines.back().starts_with("wander: played ")) << lines.back();
+    }
+}
+
+TEST(Wander, TheSameScreenMadeAnewIsAnotherVisit)
+{
+    FakeHost host;
+    Wanderer wanderer(Settings(1, 3000, 1000), host, [](std::string_view) {});
+    Play(wanderer, 4000, [&](int i) { host.screen.instance = uint64_t(i) / 900 + 1; });
+    EXPECT_EQ(wanderer.Failure(), "");
+    EXPECT_EQ(wanderer.ScreensEntered(), std::vector<std::string>{"Main Menu"});
+}
+
+TEST(Wander, ANegativeBalanceOrALoggedErrorFailsAtOnce)
+{
+    {
+        FakeHost host;
+        Wanderer wanderer(Settings(1, 1000), host, [](std::string_view) {});
+        Play(wanderer, 1000, [&](int i) {
+            if (i == 10)
+                host.balance = 0; // empty is fine
+            if (i == 20)
+                host.balance = std::nullopt; // so is no wallet yet
+            if (i == 30) {
+                host.balance = -40;
+                host.screen = {"Shop", 2};
+            }
+        });
+        EXPECT_EQ(wanderer.Failure(), "frame 30 on Shop: the balance is -40 coins");
+        EXPECT_TRUE(wanderer.Done());
+    }
+    {
+        FakeHost host;
+        Wanderer wanderer(Settings(1, 1000, 1000, {"No internet"}), host, [](std::string_view) {});
+        Play(wanderer, 1000, [&](int i) {
+            if (i == 3)
+                Log::Error("No internet connection detected.");
+            if (i == 5)
+                Log::Error("the shop lost its stock");
+        });
+        EXPECT_EQ(wanderer.Failure(), "frame 5 on Main Menu: an error was logged: the shop lost its stock");
+    }
+}
+
+TEST(Wander, QuittingByItselfIsAWayOutAndSaysWhere)
+{
+    FakeHost host;
+    std::vector<std::string> lines;
+    Wanderer wanderer(Settings(1, 1000), host, [&](std::string_view line) { lines.emplace_back(line); });
+    Play(wanderer, 200, [](int) {});
+    wanderer.Finish(true);
+    EXPECT_EQ(wanderer.ExitCode(), 0);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "wander: the game quit by itself at frame 200 on Main Menu");
+    EXPECT_EQ(lines.back(), "wander: played 200 frames; screens entered: Main Menu");
+}
+
+} // namespace

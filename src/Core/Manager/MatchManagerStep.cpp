@@ -226,7 +226,10 @@ void MatchManager::PushOpponentsAway(ControlsScript* cs, ControlsScript* op)
     // 2D: moves cs away from op, then, at a stage edge, the corner transform back inside. The leftward step is
     // computed from the negated amount (products round down, so it is not always the rightward step negated).
     // The steps are along the world's x, the one axis of a 2D fight: a fighter's own axes are turned a quarter
-    // about y by its round-start rotation, so its own x is depth, which the fight drops.
+    // about y by its round-start rotation, so its own x is depth, which the fight drops. A fighter against the
+    // wall would be pushed through it (cs is pushed away from op whichever side the wall is on), and one frozen
+    // by a hit pause would stay there until its step runs again: both transforms are kept between the walls, as
+    // the stage limit of their own step keeps them.
     const auto push2D = [&](Fix64 leftward, Fix64 rightward) {
         if (cs->worldTransform._position.x < op->worldTransform._position.x)
             cs->worldTransform.Translate(FPVector(leftward, 0, 0), FPLibrary::Space::World);
@@ -236,6 +239,8 @@ void MatchManager::PushOpponentsAway(ControlsScript* cs, ControlsScript* op)
             corner.Translate(FPVector(leftward, 0, 0), FPLibrary::Space::World);
         else if (op->worldTransform._position.x <= stage.leftBoundary)
             corner.Translate(FPVector(rightward, 0, 0), FPLibrary::Space::World);
+        for (FPTransform* moved : {&cs->worldTransform, &corner})
+            moved->_position.x = PhysicsScript::InsideStage(moved->_position).x;
     };
     // 3D: moves cs towards (or away from) a point in front of one of them, in all three axes. The push must not
     // take it through the floor (a fighter turned down towards a lower one) or past the stage's edge: the same
@@ -246,8 +251,7 @@ void MatchManager::PushOpponentsAway(ControlsScript* cs, ControlsScript* op)
         position = FPVector::MoveTowards(position, target, step);
         if (position.y < Fix64(0))
             position.y = 0;
-        if (FPVector::Distance(position, FPVector{}) > stage.rightBoundary)
-            position = FPVector::ClampMagnitude(position, stage.rightBoundary);
+        position = PhysicsScript::InsideStage(position);
     };
 
     const Fix64 tenth = Fix64::FromRaw(0x19999999);

@@ -564,13 +564,19 @@ void ControlsScript::PlaceOpponent(ControlsScript& opponent, const FPVector& off
     const StageOptions* stage = Config().selectedStage.get();
     if (!stage)
         return;
-    const Fix64 x = opponent.worldTransform._position.x;
+    // Past a wall this fighter steps back by the excess and the opponent is held at the wall, so that the two
+    // stand the offset apart inside the stage. The opponent may have taken its step in this frame already, and
+    // would otherwise stay behind the wall until its next one.
+    Fix64& x = opponent.worldTransform._position.x;
     const Fix64 right = stage->position.x + stage->rightBoundary;
     const Fix64 left = stage->position.x + stage->leftBoundary;
-    if (x >= right)
+    if (x >= right) {
         worldTransform._position.x -= x - right;
-    else if (x <= left)
+        x = right;
+    } else if (x <= left) {
         worldTransform._position.x += left - x;
+        x = left;
+    }
 }
 
 void ControlsScript::CastAssists(MoveInfo& move)
@@ -578,8 +584,10 @@ void ControlsScript::CastAssists(MoveInfo& move)
     for (CharacterAssist& assist : move.characterAssist) {
         if (!Due(assist, move) || !assist.characterInfo)
             continue;
-        const FPVector spawn = Position() + FPVector(assist._spawnPosition.x * Fix64(-mirror), assist._spawnPosition.y,
-                                                     assist._spawnPosition.z);
+        // An assist called by a fighter at the wall comes in at the wall, not behind it.
+        const FPVector spawn =
+            PhysicsScript::InsideStage(Position() + FPVector(assist._spawnPosition.x * Fix64(-mirror),
+                                                             assist._spawnPosition.y, assist._spawnPosition.z));
         ControlsScript* spawned = Ovak::SpawnCharacter(assist.characterInfo, playerNum, -mirror, spawn, true,
                                                        assist.enterMove, assist.exitMove, -1);
         if (spawned && Gameplay() != GameplayType::_2DFighter)

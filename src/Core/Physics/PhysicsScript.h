@@ -90,6 +90,10 @@ public:
 
     // Yaw in degrees [0, 360) of a scene rotation, computed in fixed point from its forward vector.
     static Fix64 HeadingOf(const glm::quat& rotation);
+    // `point` moved onto the selected stage as the stage limit of the step moves a fighter: in 2D x is clamped
+    // between the boundaries, in 3D a point beyond `rightBoundary` from the origin is put back onto that circle.
+    // The height is left as it is.
+    static FPVector InsideStage(const FPVector& point);
 
     template <class F>
     static void Describe(F& f)

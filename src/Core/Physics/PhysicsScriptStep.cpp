@@ -305,17 +305,25 @@ void PhysicsScript::LimitDistance()
     }
 }
 
+FPVector PhysicsScript::InsideStage(const FPVector& point)
+{
+    const StageOptions& stage = Stage();
+    FPVector inside = point;
+    if (Is2D())
+        inside.x =
+            FPMath::Clamp(inside.x, stage.position.x + stage.leftBoundary, stage.position.x + stage.rightBoundary);
+    else if (FPVector::Distance(inside, FPVector{}) > stage.rightBoundary)
+        inside = FPVector::ClampMagnitude(inside, stage.rightBoundary);
+    return inside;
+}
+
 void PhysicsScript::LimitToStage()
 {
     FPTransform& transformOfMe = worldTransform();
     FPVector& me = transformOfMe._position;
-    const StageOptions& stage = Stage();
-    if (Is2D()) {
-        me.x = FPMath::Clamp(me.x, stage.position.x + stage.leftBoundary, stage.position.x + stage.rightBoundary);
-        me.y = FPMath::Max(me.y, stage.position.y);
-    } else if (FPVector::Distance(me, FPVector{}) > stage.rightBoundary) {
-        me = FPVector::ClampMagnitude(me, stage.rightBoundary);
-    }
+    me = InsideStage(me);
+    if (Is2D())
+        me.y = FPMath::Max(me.y, Stage().position.y);
     // Raised straight up: a fighter that turned to look at an opponent above or below it is tilted, and a lift
     // along its own axes would leave it partly under the floor.
     if (me.y < 0)

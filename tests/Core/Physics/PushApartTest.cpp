@@ -113,6 +113,44 @@ TEST_F(PushApart, AtTheLeftEdgeTheOverlapMovesBothFightersRight)
     EXPECT_EQ(X(*p1.controls), left + step) << "the opponent in the corner is moved back inside";
 }
 
+// The push moves the pushing fighter away from the other whichever side the wall is on: one that stands at the
+// wall, beside or on top of the other, is held at the wall instead of going through it.
+TEST_F(PushApart, NoFighterIsPushedThroughAWall)
+{
+    const Fix64 left = Ovak::config->selectedStage->leftBoundary;
+    const Fix64 right = Ovak::config->selectedStage->rightBoundary;
+    const Fix64 near = Fix64(3) / Fix64(10);
+    struct Case
+    {
+        const char* what;
+        Fix64 pusher, other;
+    };
+    const Case cases[] = {
+        {"both at the right wall", right, right},
+        {"at the right wall, the other just left of it", right, right - near},
+        {"at the left wall, the other just right of it", left, left + near},
+        {"both at the left wall", left, left},
+    };
+    for (const bool stealing : {false, true}) {
+        Ovak::config->characterRotationOptions.allowCornerStealing = stealing;
+        for (const Case& c : cases) {
+            for (const Fix64 mass : {Fix64(0), Fix64(1)}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.what << ", mass " << double(mass) << ", corner stealing " << stealing);
+                SetMass(*p1.controls, mass);
+                SetMass(*p2.controls, mass);
+                Place(*p1.controls, c.pusher);
+                Place(*p2.controls, c.other);
+                match->PushOpponentsAway(p1.controls, p2.controls);
+                for (const ControlsScript* fighter : {p1.controls, p2.controls}) {
+                    EXPECT_GE(X(*fighter), left);
+                    EXPECT_LE(X(*fighter), right);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PushApart, IgnoringCollisionMassOnEitherSideLeavesBothInPlace)
 {
     for (ControlsScript* ignoring : {p1.controls, p2.controls}) {

@@ -81,6 +81,11 @@ void MatchManager::CheckEndRoundConditions()
     ControlsScript* p2 = Ovak::GetControlsScript(2);
     if (!(p1 && p1->isDead) && !(p2 && p2->isDead))
         return;
+    // Once the clock has run out the round is over by time, though its end may still wait for a fighter to land.
+    // Damage from then on leaves life alone and reports the fighter dead: a knock-out test passed then would end
+    // the round a second time, or, coming due in the next round, lock that one with no winner for good.
+    if (Ovak::timer == Fix64(0) && lockMovements)
+        return;
     matchState = MatchState::RoundEnd;
     const RoundOptions& round = Ovak::config->roundOptions;
     if (!finisherPlayed)

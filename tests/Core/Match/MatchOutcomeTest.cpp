@@ -25,6 +25,16 @@ void HearAlert(const std::string& text, ControlsScript*)
     Alerts().push_back(text);
 }
 
+int& RoundEnds()
+{
+    static int ends = 0;
+    return ends;
+}
+void HearRoundEnd(ControlsScript*, ControlsScript*)
+{
+    ++RoundEnds();
+}
+
 // Stands in for the game layer's companion on "Charactersref".
 class FakeCompanion : public Platform::Component, public Ovak3D::FinisherButton
 {
@@ -42,7 +52,9 @@ protected:
     {
         Arena::SetUp();
         Alerts().clear();
+        RoundEnds() = 0;
         Ovak::OnNewAlert += HearAlert;
+        Ovak::OnRoundEnds += HearRoundEnd;
     }
     static Ovak3D::MatchManager& Match() { return *Ovak::MatchManager; }
     static const Ovak3D::LanguageOptions& Texts() { return *Ovak::config->selectedLanguage; }
@@ -126,6 +138,36 @@ TEST_F(Outcome, ADoubleKnockOutAndAnEvenTimeOverAreDrawsAndAnUnevenTimeOverGoesT
     EXPECT_EQ(Match().currentRound, 4);
     EXPECT_EQ(P2().roundsWon, 1);
     EXPECT_EQ(P1().roundsWon, 0);
+}
+
+// When the clock runs out with a fighter in the air, the end of the round waits for it to land; a blow landing
+// meanwhile leaves life alone but reports its target dead. The round is over by time all the same: it ends once,
+// and the next round is played like any other.
+TEST_F(Outcome, ABlowAfterTheClockRanOutNeitherEndsTheRoundAgainNorLocksTheNextOne)
+{
+    StartFight();
+    P1().DamageMe(Fix64(30));
+    P2().Physics().AddForce(FPLibrary::FPVector(0, 20, 0), 1);
+    Ovak::SetTimer(Fix64(1) / 20);
+    for (int i = 0; i < 60 && Ovak::timer != Fix64(0); ++i)
+        Platform::Engine::Tick();
+    ASSERT_EQ(Ovak::timer, Fix64(0));
+    ASSERT_FALSE(P2().Physics().IsGrounded()) << "the end of the round waits for the fighter in the air";
+    ASSERT_EQ(RoundEnds(), 0);
+    KnockOut(P2());
+    ASSERT_TRUE(P2().isDead);
+    EXPECT_EQ(P2().lifeInfo.currentValue, Fix64(100));
+
+    PlayToTheNextRound();
+    ASSERT_EQ(Match().currentRound, 2);
+    EXPECT_EQ(RoundEnds(), 1);
+    EXPECT_EQ(P2().roundsWon, 1) << "won on time, with more life left";
+    EXPECT_EQ(P1().roundsWon, 0);
+    Ticks(600); // longer than anything the first round's end could still have pending
+    EXPECT_EQ(RoundEnds(), 1);
+    EXPECT_EQ(Match().matchState, MatchState::Fight);
+    EXPECT_FALSE(Match().lockMovements);
+    EXPECT_FALSE(Match().lockInputs);
 }
 
 TEST_F(Outcome, TheFinisherWindowHoldsTheLoserUpOnceAndEitherBlowOrTimeOutEndsTheMatch)

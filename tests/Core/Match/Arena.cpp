@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Definitions/MoveSet/MoveSetInfo.h"
 #include "Core/Manager/MatchManager.h"
@@ -131,6 +133,15 @@ std::shared_ptr<Ovak3D::MoveInfo> Arena::Move(const char* name, int32_t totalFra
     move->moveName = name;
     move->totalFrames = totalFrames;
     return move;
+}
+
+std::shared_ptr<Platform::Template> Arena::TemplateNamed(const std::string& path, const nlohmann::json& tree)
+{
+    auto made = std::make_shared<Platform::Template>();
+    made->path = path;
+    auto copy = std::make_shared<nlohmann::json>(tree);
+    made->tree = std::shared_ptr<const void>(copy, copy.get());
+    return made;
 }
 
 void Arena::ListenToTheGame()

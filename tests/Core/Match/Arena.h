@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
+#include "Platform/Scene/Template.h"
 
 namespace ArenaTest {
 
@@ -42,6 +45,9 @@ protected:
     static void AddMoves(Ovak3D::CharacterInfo& character, const std::vector<std::shared_ptr<Ovak3D::MoveInfo>>& moves);
     // A move of `totalFrames` frames with nothing in it.
     static std::shared_ptr<Ovak3D::MoveInfo> Move(const char* name, int32_t totalFrames);
+
+    // A template made in memory from a node tree, as its loader would make it from the file at `path`.
+    static std::shared_ptr<Platform::Template> TemplateNamed(const std::string& path, const nlohmann::json& tree);
 
     void Ticks(int count);
     // Ticks while the game runs (until the match has ended), at most `limit` ticks; returns the ticks played.

@@ -56,15 +56,6 @@ protected:
             count += line.level == Log::Level::Error && line.text.find("input map") == std::string::npos;
         return count;
     }
-
-    static std::shared_ptr<Platform::Template> TemplateNamed(const std::string& path, const nlohmann::json& tree)
-    {
-        auto made = std::make_shared<Platform::Template>();
-        made->path = path;
-        auto copy = std::make_shared<nlohmann::json>(tree);
-        made->tree = std::shared_ptr<const void>(copy, copy.get());
-        return made;
-    }
 };
 
 TEST_F(Builder, ADeploymentSetOnTheCommandLineStartsAFightWithNoMenus)

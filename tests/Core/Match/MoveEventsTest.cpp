@@ -5,6 +5,11 @@
 #include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Definitions/Move/MoveRecords.h"
 #include "Core/Definitions/MoveSet/MoveSetInfo.h"
+#include "Core/Manager/InstantiatedGameObject.h"
+#include "Core/Physics/HitBoxesScript.h"
+#include "Core/Physics/PhysicsScript.h"
+
+#include <nlohmann/json.hpp>
 
 using FPLibrary::Fix64;
 using FPLibrary::FPVector;
@@ -28,6 +33,12 @@ protected:
         return bought;
     }
     static bool FinisherBought(const std::string& name) { return name == "Finisher" && Bought(); }
+    // Ticks until `fighter` has read frame `frame` of its current move (at most 30 ticks).
+    void PlayThroughFrame(const ControlsScript& fighter, int32_t frame)
+    {
+        for (int i = 0; i < 30 && fighter.currentMove && fighter.currentMove->currentFrame <= frame; ++i)
+            Ticks(1);
+    }
 };
 
 TEST_F(MoveEvents, AShopLinkOpensOnlyWhenTheMoveLockAndThePurchaseAgreeAndNeverNeedsAMove)
@@ -102,6 +113,149 @@ TEST_F(MoveEvents, AnOpponentOverrideStunsTheOpponentAndATeleportMovesTheCasterF
     EXPECT_EQ(P1().worldTransform._position.x, before + 3) << "player 1 faces +x: the offset goes forward";
 }
 
+// Frame-stamped lists of a move: each entry fires once, from its casting frame on.
+TEST_F(MoveEvents, AMovesEntriesShowAndHideBodyPartsRaiseAlertsSpawnEffectsAndSetTheStateEachInItsFrame)
+{
+    StartFight();
+    struct Heard
+    {
+        std::vector<std::pair<int32_t, bool>> visibility; // move frame, shown
+        std::vector<std::string> alerts;
+        std::vector<int32_t> effects; // move frame
+    };
+    static Heard heard;
+    heard = {};
+    Ovak::OnBodyVisibilityChange +=
+        +[](Ovak3D::MoveInfo* move, ControlsScript*, Ovak3D::BodyPartVisibilityChange* change, Ovak3D::HitBox*) {
+            heard.visibility.emplace_back(move->currentFrame, change->visible);
+        };
+    Ovak::OnNewAlert += +[](const std::string& text, ControlsScript*) { heard.alerts.push_back(text); };
+    Ovak::OnParticleEffects += +[](Ovak3D::MoveInfo* move, ControlsScript*, Ovak3D::MoveParticleEffect*) {
+        heard.effects.push_back(move->currentFrame);
+    };
+
+    const auto move = Move("Show", 20);
+    Ovak3D::BodyPartVisibilityChange hide;
+    hide.bodyPart = Ovak3D::BodyPart::rightHand;
+    hide.left = hide.right = true;
+    Ovak3D::BodyPartVisibilityChange show = hide;
+    show.castingFrame = 3;
+    show.visible = true;
+    Ovak3D::BodyPartVisibilityChange rightSideOnly = hide;
+    rightSideOnly.castingFrame = 4;
+    rightSideOnly.left = false;
+    move->bodyPartVisibilityChanges = {hide, show, rightSideOnly};
+    Ovak3D::InGameAlert alert;
+    alert.castingFrame = 2;
+    alert.alert = "Hup";
+    move->inGameAlert = {alert};
+    Ovak3D::MoveParticleEffect dust;
+    dust.castingFrame = 2;
+    dust.particleEffect.prefab = TemplateNamed("effects/Dust.json", {{"name", "Dust"}});
+    dust.particleEffect.bodyPart = Ovak3D::BodyPart::rightHand;
+    dust.particleEffect.positionOffSet = glm::vec3(1, 0, 0);
+    move->particleEffects = {dust};
+    Ovak3D::StateOverride crouch;
+    crouch.castingFrame = 5;
+    crouch.newState = Ovak3D::PossibleStates::Crouch;
+    move->stateOverride = {crouch};
+
+    Platform::SceneObject& fist = P1().myHitBoxesScript->GetTransform(Ovak3D::BodyPart::rightHand)->gameObject();
+    const glm::vec3 fistAt = fist.transform().position();
+    P1().CastMove(move, true);
+    EXPECT_FALSE(fist.activeSelf()) << "an entry of frame 0 is set as the move starts";
+    PlayThroughFrame(P1(), 1);
+    EXPECT_TRUE(heard.alerts.empty());
+    EXPECT_TRUE(heard.effects.empty());
+    PlayThroughFrame(P1(), 2);
+    EXPECT_EQ(heard.alerts, std::vector<std::string>{"Hup"});
+    ASSERT_EQ(heard.effects, std::vector<int32_t>{2});
+    Platform::SceneObject* spawned = nullptr;
+    for (const auto& record : Ovak::instantiatedObjects)
+        if (record->gameObject && record->gameObject->name.rfind("Dust", 0) == 0)
+            spawned = record->gameObject.Get();
+    ASSERT_TRUE(spawned) << "the effect is a spawned object of the fight";
+    EXPECT_NEAR(spawned->transform().position().x, fistAt.x + 1, 1e-4) << "at the fist, the offset forward";
+    EXPECT_FALSE(fist.activeSelf());
+    PlayThroughFrame(P1(), 3);
+    EXPECT_TRUE(fist.activeSelf()) << "shown again at frame 3";
+    PlayThroughFrame(P1(), 5);
+    EXPECT_TRUE(fist.activeSelf()) << "player 1 is on the left: an entry for the right side changes nothing";
+    EXPECT_EQ(P1().currentState, Ovak3D::PossibleStates::Crouch);
+    EXPECT_EQ(heard.visibility, (std::vector<std::pair<int32_t, bool>>{{3, true}}))
+        << "reported for the box it changes; frame 0 is set silently and the other side's entry not at all";
+    Ticks(10);
+    EXPECT_EQ(heard.alerts.size(), 1u) << "each entry once";
+    EXPECT_EQ(heard.effects.size(), 1u);
+}
+
+// A grab's opponent override: the opponent plays the move written for its own character, and is put in front of the
+// grabbing fighter; at the wall the grabbing fighter steps back by what the opponent would be past it, and the
+// opponent is held at the wall, though it has already taken its step in this frame.
+TEST_F(MoveEvents, AnOpponentOverrideCastsTheCharactersOwnMoveAndPlacesTheOpponentInsideTheWall)
+{
+    StartFight();
+    const auto held = Move("Held", 40);
+    const auto heldAsBrawler = Move("HeldAsBrawler", 40);
+    const auto grab = Move("Grab", 30);
+    Ovak3D::OpponentOverride hold;
+    hold.castingFrame = 1;
+    hold.move = held;
+    hold.characterSpecificMoves = {{heldAsBrawler, "Somebody Else"}, {heldAsBrawler, P1().myInfo->characterName}};
+    hold.overrideHitAnimations = true;
+    hold.moveToPosition = true;
+    hold._position = FPVector(4, 0, 0);
+    grab->opponentOverride = {hold};
+
+    const Fix64 left = Ovak::config->selectedStage->leftBoundary;
+    P1().worldTransform._position.x = left;
+    P2().worldTransform._position.x = left + 1;
+    P2().CastMove(grab, true);
+    PlayThroughFrame(P2(), 1);
+    ASSERT_TRUE(P1().currentMove);
+    EXPECT_EQ(P1().currentMove->moveName, "HeldAsBrawler") << "the move for the opponent's own character";
+    EXPECT_NE(P1().currentMove, heldAsBrawler) << "played from a copy";
+    EXPECT_TRUE(P1().currentMove->hitAnimationOverride);
+    EXPECT_EQ(P2().worldTransform._position.x, left + 4) << "player 2 faces -x: it steps back by the excess, 3";
+    EXPECT_EQ(P1().worldTransform._position.x, left) << "four units in front of it, at the wall";
+}
+
+TEST_F(MoveEvents, AMoveThatEndsOnLandingCastsItsLandingMove)
+{
+    StartFight();
+    const auto dive = Move("Dive", 120);
+    dive->cancelMoveWhenLanding = true;
+    dive->landingMoveLink = Move("Roll", 20);
+    P1().myPhysicsScript->AddForce(FPVector(0, 20, 0), 1);
+    Ticks(1);
+    ASSERT_FALSE(P1().myPhysicsScript->IsGrounded());
+    P1().CastMove(dive, true);
+    for (int i = 0; i < 120 && !P1().myPhysicsScript->IsGrounded(); ++i)
+        Ticks(1);
+    ASSERT_TRUE(P1().myPhysicsScript->IsGrounded());
+    ASSERT_TRUE(P1().currentMove);
+    EXPECT_EQ(P1().currentMove->moveName, "Roll");
+    EXPECT_NE(P1().currentMove, dive->landingMoveLink) << "played from a copy";
+}
+
+// In 3D a lock-on to the next target of a one-fighter team comes round to the same opponent and faces it.
+TEST_F(MoveEvents, ALockOnToTheNextTargetWrapsRoundTheTeamAndFacesIt)
+{
+    StartFight([](Ovak3D::GlobalInfo& config) { config.gameplayType = Ovak3D::GameplayType::_3DFighter; });
+    const auto look = Move("Look", 20);
+    Ovak3D::MoveLockOnOptions next;
+    next.activeFramesBegin = 0;
+    next.activeFramesEnds = 10;
+    next.targetSwitchType = Ovak3D::TargetSwitchType::NextTarget;
+    look->lockOnTargets = {next};
+    P1().worldTransform.LookAt(P1().worldTransform._position + FPVector(0, 0, 1)); // turned away, towards depth
+    P1().CastMove(look, true);
+    Ticks(2);
+    EXPECT_EQ(P1().opControlsScript.Get(), &P2());
+    const FPVector toOpponent = P2().worldTransform._position - P1().worldTransform._position;
+    EXPECT_GT(FPVector::Dot(P1().worldTransform.forward(), toOpponent.normalized()), Fix64(0.99));
+}
+
 TEST_F(MoveEvents, AnAssistComesOnItsCallAndLeavesByItsExitMoveToWaitOffStage)
 {
     const auto call = Move("Call", 20);
@@ -127,6 +281,39 @@ TEST_F(MoveEvents, AnAssistComesOnItsCallAndLeavesByItsExitMoveToWaitOffStage)
     EXPECT_FALSE(assist.GetActive());
     EXPECT_FALSE(assist.exitMove);
     EXPECT_EQ(assist.worldTransform._position, FPVector(-999, -999, 0));
+}
+
+TEST_F(MoveEvents, AnAssistCalledFarBehindTheWallComesInOnTheStage)
+{
+    for (const Ovak3D::GameplayType type : {Ovak3D::GameplayType::_2DFighter, Ovak3D::GameplayType::_3DFighter}) {
+        SCOPED_TRACE(Reflect::EnumName(type));
+        const auto call = Move("Call", 20);
+        call->characterAssist.resize(1);
+        call->characterAssist[0].castingFrame = 1;
+        call->characterAssist[0]._spawnPosition = FPVector(45, 0, 0); // beyond the far wall of the 40-unit yard
+        call->characterAssist[0].exitMove = Move("Leave", 6);
+        static Ovak3D::GameplayType gameplay;
+        gameplay = type;
+        StartFight([](Ovak3D::GlobalInfo& config) {
+            config.gameplayType = gameplay;
+            auto& brawler = *config.deploymentOptions.activeCharacters[0];
+            brawler.moveSetReferences[0].reference = Ovak3D::CloneObject::Clone(brawler.moveSetReferences[0].reference);
+        });
+        call->characterAssist[0].characterInfo = P2().myInfo;
+        P1().CastMove(call, true);
+        for (int i = 0; i < 10 && P1().assists.empty(); ++i)
+            Ticks(1);
+        ASSERT_EQ(P1().assists.size(), 1u);
+        // Seen in the frame of the call, before the assist's own first step could put it back.
+        const FPVector at = P1().assists[0]->worldTransform._position;
+        const auto& stage = *Ovak::config->selectedStage;
+        if (type == Ovak3D::GameplayType::_2DFighter)
+            EXPECT_EQ(at.x, stage.rightBoundary) << "player 1 faces +x: at the right wall";
+        else
+            EXPECT_LE(FPVector::Distance(at, FPVector{}), stage.rightBoundary);
+        TearDown();
+        SetUp();
+    }
 }
 
 // An assist made by its first call and one that comes back from waiting off the stage take their first step in the

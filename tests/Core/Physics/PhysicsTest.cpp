@@ -242,6 +242,43 @@ TEST_F(Physics, AStunnedFighterBouncesOffTheWallByTheConfiguredFactorOnce)
     }
 }
 
+// A hit that brings its own wall-bounce forces pushes the fighter off the wall by them, turned away from the
+// opponent's facing, instead of reflecting its speed; each reset flag first clears that part of the old speed.
+TEST_F(Physics, AWallBounceWithItsOwnForcesPushesOffTheWallByThem)
+{
+    Ovak::config->wallBounceOptions.bounceForce = Sizes::Medium;
+    Ovak::config->wallBounceOptions._minimumBounceForce = 5;
+    struct Case
+    {
+        bool resetX, resetY;
+        Fix64 x, y; // speeds after the bounce, before gravity's step
+    };
+    // The opponent faces -x: the push (-12, 8) is turned by -1, away from the left wall.
+    for (const Case c : {Case{true, true, 12, 8}, Case{false, false, -20 + 12, 3 + 8}, Case{true, false, 12, 3 + 8}}) {
+        SCOPED_TRACE(testing::Message() << "reset x " << c.resetX << ", reset y " << c.resetY);
+        Fighter me = Pair(Fix64(-38), 0);
+        me.controls.currentSubState = SubStates::Stunned;
+        auto hit = std::make_shared<Hit>();
+        hit->wallBounce = true;
+        hit->overrideForcesOnWallBounce = true;
+        hit->resetWallBounceHorizontalPush = c.resetX;
+        hit->resetWallBounceVerticalPush = c.resetY;
+        hit->wallBouncePushForce = FPVector(12, 8, 5);
+        hit->wallBounceAddHitStun = Fix64(1) / 2;
+        me.controls.currentHit = hit;
+        me.physics.currentPhysicsData.highMovingFriction = false;
+        me.physics.currentPhysicsData._friction = 0;
+        me.physics.activeForces = FPVector(-20, 3, 0);
+        me.physics.ApplyForces();
+        EXPECT_EQ(me.physics.activeForces.x, c.x);
+        EXPECT_EQ(me.physics.activeForces.y, c.y - me.physics.appliedGravity * dt);
+        EXPECT_EQ(me.physics.activeForces.z, Fix64(0)) << "a 2D fight drops the push's depth";
+        EXPECT_EQ(me.controls.stunTime, Fix64(1) / 2);
+        EXPECT_EQ(me.physics.wallBounceTimes, 1);
+        EXPECT_TRUE(me.physics.isWallBouncing);
+    }
+}
+
 TEST_F(Physics, AStunnedFighterFallingOntoTheGroundBouncesUp)
 {
     struct Case
@@ -383,6 +420,30 @@ TEST_F(Physics, APullInDrawsTheFighterUntilTheTargetDistanceIsCrossedThenSetsItO
         me.physics.ApplyForces();
     EXPECT_FALSE(me.controls.activePullIn) << "crossing the target distance ends the pull";
     EXPECT_EQ(me.position(), pull->position);
+}
+
+// A pull-in that would take the fighter through the wall draws the opponent instead, towards the target distance
+// from where the pull put the fighter; the fighter's own step then holds it at the wall.
+TEST_F(Physics, APullInAgainstTheWallDrawsTheOpponentInstead)
+{
+    Ovak::SetFixedDeltaTime(Fix64(1) / Fix64(64)); // with speed 32, each step goes half the way
+    Fighter me = Pair(Fix64(-37), Fix64(-30));
+    FPVector& op = me.controls.opControlsScript->worldTransform._position;
+    auto pull = std::make_shared<PullIn>();
+    pull->position = FPVector(-39, 0, 0);
+    pull->speed = 32;
+    pull->_targetDistance = 3;
+    me.controls.activePullIn = pull;
+    me.physics.ApplyForces();
+    EXPECT_EQ(me.position().x, Fix64(-38)) << "half way, onto the wall";
+    EXPECT_EQ(op.x, Fix64(-32.5)) << "half way to three units from the fighter";
+    int32_t frames = 1;
+    for (; frames < 100 && me.controls.activePullIn; ++frames) {
+        me.physics.ApplyForces();
+        ASSERT_EQ(me.position().x, Fix64(-38)) << "frame " << frames;
+    }
+    EXPECT_FALSE(me.controls.activePullIn) << "crossing the target distance ends the pull";
+    EXPECT_EQ(op, FPVector(Fix64(-35.5), 0, 0)) << "set onto three units from -38.5, where the pull put the fighter";
 }
 
 class Physics3DFighter : public Physics

@@ -51,9 +51,13 @@ void LegacyControl::Start()
         Log::Warning("No animation found!");
     else
         currentAnimationData = animations[0];
-    if (overrideAnimatorUpdate && animator)
+    if (overrideAnimatorUpdate && animator) {
         for (const auto& state : animator->States())
             state->speed = 0.0f;
+        // From now on only the fight's frames move the clips and their fades: a character that is not yet stepped
+        // (an assist waiting for its call) must not be moved by the rendered frames in between either.
+        animator->steppedByOwner = true;
+    }
 }
 
 Platform::ClipState* LegacyControl::StateOf(const LegacyAnimationData& data) const

@@ -12,6 +12,7 @@
 #include "Core/Physics/PhysicsScript.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Scene/Engine.h"
 #include "Platform/Scene/Resources.h"
 
 using FPLibrary::Fix64;
@@ -210,6 +211,11 @@ Ovak::ControlsScript* Ovak::SpawnCharacter(const CharacterInfoPtr& characterInfo
         cs->_owner = main;
         main->assists.emplace_back(cs);
     }
+    // An assist waits switched off until a move calls it. Its players take their first step now, while it is
+    // whole: started at its first call instead, they would reset what that call had just played, once only, and
+    // a frame restored from before the call could not undo it.
+    if (created && isAssist)
+        Platform::Engine::StartNow(cs->gameObject());
     return cs;
 }
 

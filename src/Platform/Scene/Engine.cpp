@@ -195,6 +195,34 @@ void World::StartPending()
     }
 }
 
+void World::StartNow(SceneObject& object)
+{
+    std::vector<Component*> waiting;
+    std::vector<SceneObject*> open{&object};
+    while (!open.empty()) {
+        SceneObject* o = open.back();
+        open.pop_back();
+        for (const auto& c : o->Components())
+            if (!c->started && !c->IsDestroyed() && c->enabledCalled && c->isActiveAndEnabled())
+                waiting.push_back(c.get());
+        for (Transform* child : o->transform().Children())
+            open.push_back(&child->gameObject());
+    }
+    std::sort(waiting.begin(), waiting.end(),
+              [](const Component* a, const Component* b) { return a->CreationOrder() < b->CreationOrder(); });
+    for (Component* c : waiting) {
+        if (c->started || c->IsDestroyed() || !c->isActiveAndEnabled())
+            continue;
+        c->started = true;
+        Guard(*c, "Start", [&] { c->Start(); });
+    }
+}
+
+void Engine::StartNow(SceneObject& object)
+{
+    World::StartNow(object);
+}
+
 // ---- delayed calls --------------------------------------------------------------------------------------------
 
 void Component::ScheduleInvoke(const Delegate<>& call, double seconds, double repeatSeconds)

@@ -14,6 +14,8 @@
 
 namespace Platform {
 
+class SceneObject;
+
 // A device or module that plugs into the frame (renderer, input, sound, interface); the application adds them.
 class FrameListener
 {
@@ -39,6 +41,11 @@ public:
 
     // Whether a tick is running now (scene loads then wait for its end).
     static bool InFrame();
+
+    // Runs now, in creation order, the Start of every component of `object` and its children that is active and
+    // enabled and has not yet started, instead of before their first step. For an object that must be whole before
+    // it is switched off: a component switched off before its first step starts only when it is next switched on.
+    static void StartNow(SceneObject& object);
 
     // Bound on the fixed steps of one frame.
     static int maxFixedStepsPerFrame;

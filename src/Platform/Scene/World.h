@@ -110,6 +110,7 @@ struct World
     // Whether a component takes part in the steps: started, enabled and active.
     static bool Steps(const Component& component);
     static void StartPending();
+    static void StartNow(SceneObject& object);
     static void RunInvocations();
     static void RunRoutines();
     static void RunRoutine(RoutineSlot& slot, bool first);

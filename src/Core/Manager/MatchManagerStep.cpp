@@ -281,15 +281,22 @@ void MatchManager::PushOpponentsAway(ControlsScript* cs, ControlsScript* op)
 void MatchManager::MemoryCleaner(const std::vector<ControlsScript*>& allScripts)
 {
     auto& records = Ovak::instantiatedObjects;
+    const Platform::SceneObject* retired = nullptr;
     if (int64_t(records.size()) > int64_t(Ovak::config->networkOptions.spawnBuffer)) {
-        // Retired rather than destroyed: a rollback to a frame before this one finds the object again.
+        // Retired rather than destroyed: a rollback to a frame before this one finds the object again. For the
+        // fight it is gone all the same, and its projectile leaves its caster's list now: the object itself is
+        // destroyed later, when the retired ones overflow (a restore retires several at once), and no frame may
+        // depend on when.
         std::shared_ptr<InstantiatedGameObject> oldest = records.front();
         records.erase(records.begin());
+        retired = oldest->gameObject.Get();
         Ovak::RetireSpawnedObject(std::move(oldest));
     }
     for (ControlsScript* cs : allScripts)
         if (cs && !cs->projectiles.empty())
-            std::erase_if(cs->projectiles, [](const Platform::Ref<ProjectileMoveScript>& p) { return !p; });
+            std::erase_if(cs->projectiles, [retired](const Platform::Ref<ProjectileMoveScript>& p) {
+                return !p || &p->gameObject() == retired;
+            });
 }
 
 std::vector<ControlsScript*> MatchManager::UpdateCSGroup(int32_t playerNum, int64_t currentFrame,

@@ -223,6 +223,34 @@ TEST_F(Restore, SpawnedObjectsAndTheFightCameraFollowTheStoredFrame)
     EXPECT_EQ(Ovak::CameraScript->movementSpeed, 7.0f);
 }
 
+TEST_F(Restore, AProjectileRetiredForRoomIsGoneFromTheFightWhateverBecomesOfItsObject)
+{
+    Ovak::config->networkOptions.spawnBuffer = 1; // one spawned object at a time, two retired ones kept
+    ControlsScript& p1 = *duel.p1.controls;
+    fight.Launch();
+    const ProjectileMoveScript& second = fight.Launch();
+    Play(Ovak::currentFrame); // the first shot is retired to make room
+    ASSERT_EQ(Ovak::retiredObjects.size(), 1u);
+    ASSERT_EQ(p1.projectiles.size(), 1u) << "its caster forgets it as it would a destroyed one";
+    EXPECT_EQ(p1.projectiles[0].Get(), &second);
+
+    const FluxStates stored = FluxStateTracker::SaveGameState(Ovak::currentFrame);
+    Play(Ovak::currentFrame);
+    const FluxStates next = FluxStateTracker::SaveGameState(Ovak::currentFrame);
+    auto effect = std::make_shared<Platform::Template>();
+    effect->path = "effects/dust";
+    auto tree = std::make_shared<nlohmann::json>(nlohmann::json{{"name", "Dust"}});
+    effect->tree = std::shared_ptr<const void>(tree, tree.get());
+    for (const char* id : {"dust1", "dust2"})
+        Ovak::SpawnGameObject(*effect, glm::vec3(0), glm::quat(1, 0, 0, 0), int64_t(30), false, id);
+    Play(Ovak::currentFrame);
+    // Retiring what was spawned after the stored frame makes room by destroying the oldest retired object, the
+    // first shot: frames played again must not find it missing from a list that held it.
+    FluxStateTracker::LoadGameState(stored);
+    Play(Ovak::currentFrame);
+    EXPECT_EQ(FluxStateDiff::FirstDifference(next, FluxStateTracker::SaveGameState(Ovak::currentFrame)), std::nullopt);
+}
+
 TEST_F(Restore, AStoredFrameOutsideTheHistoryRestoresNothing)
 {
     FluxGameHistory history;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Core/Animation/AnimatorControl.h"
+#include "Core/Animation/LegacyControl.h"
 #include "Core/Camera/CameraScript.h"
 #include "Core/FPLibrary/FPRandom.h"
 #include "Core/Input/OvakController.h"
@@ -175,6 +176,44 @@ TEST_F(Restore, TheDefaultClipComesBackAsTheClipThatPlays)
     FluxStateTracker::LoadGameState(stored);
     EXPECT_EQ(animator.currentAnimationData, animator.defaultAnimation);
     EXPECT_EQ(animator.GetCurrentClipTime(), seconds);
+}
+
+TEST_F(Restore, ClipsThatDoNotPlayComeBackAsTheyWere)
+{
+    // A legacy player on player 2's model: Bow plays while Sway, a short loop, waits with a speed of its own.
+    ControlsScript& p2 = *duel.p2.controls;
+    p2.myInfo->animationType = AnimationType::Legacy;
+    MoveSetScript& moveSet = p2.MoveSet();
+    LegacyControl& legacy = moveSet.gameObject().AddComponent<LegacyControl>();
+    moveSet.legacyControl = &legacy;
+    legacy.overrideAnimatorUpdate = true;
+    for (auto [name, seconds] : {std::pair{"Bow", 1.0f}, std::pair{"Sway", 0.1f}}) {
+        auto clip = std::make_shared<Platform::AnimationClip>();
+        clip->name = name;
+        clip->length = seconds;
+        legacy.AddClip(clip, name, 1, std::string(name) == "Sway" ? WrapMode::Loop : WrapMode::Once, Fix64(seconds));
+    }
+    legacy.Start();
+    legacy.Play("Bow");
+    legacy.SetSpeed("Sway", 2);
+    const CharacterState stored = FluxStateTracker::SaveCharacterState(&p2);
+
+    legacy.Play("Sway");
+    for (int i = 0; i < 8; ++i) // loops twice at speed 2
+        legacy.DoFixedUpdate();
+    ASSERT_EQ(legacy.GetTimesPlayed("Sway"), 2);
+    legacy.OverrideCurrentWrapMode(WrapMode::Once);
+    legacy.SetSpeed(Fix64(3));
+    FluxStateTracker::LoadCharacterState(stored, &p2);
+
+    EXPECT_EQ(legacy.GetCurrentClipName(), "Bow");
+    EXPECT_EQ(legacy.GetTimesPlayed("Sway"), 0) << "the loops were played after the stored frame";
+    EXPECT_EQ(legacy.GetSpeed("Sway"), Fix64(2)) << "set before the stored frame";
+    EXPECT_EQ(legacy.GetNormalizedSpeed("Sway"), Fix64(2));
+    EXPECT_EQ(legacy.GetAnimationData("Sway")->wrapMode, WrapMode::Loop);
+    legacy.Play("Sway"); // as the frames played again do
+    EXPECT_EQ(legacy.GetCurrentClipPlayCount(), 0);
+    EXPECT_EQ(legacy.GetSpeed(), Fix64(2));
 }
 
 TEST_F(Restore, SpawnedObjectsAndTheFightCameraFollowTheStoredFrame)

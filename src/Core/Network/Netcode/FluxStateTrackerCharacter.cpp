@@ -219,6 +219,78 @@ void LoadTransforms(const CharacterState& s, ControlsScript& c)
     }
 }
 
+// ---- clip records ------------------------------------------------------------------------------------------------
+
+// A record's wrap mode as it was added: its clip keeps it while the current play may override the record's own.
+template <class Data>
+WrapMode AddedWrapMode(const Data& d)
+{
+    return d.clip ? static_cast<WrapMode>(static_cast<int32_t>(d.clip->wrapMode)) : d.wrapMode;
+}
+
+// A play that ends gives its record back its speed and a count of 0, so most records stand as they were added and
+// are not stored.
+template <class Data>
+bool AsAdded(const Data& d)
+{
+    return d.speed == d.originalSpeed && d.normalizedSpeed == Fix64(1) && d.timesPlayed == 0 &&
+           d.wrapMode == AddedWrapMode(d);
+}
+
+template <class Data>
+void SaveClipRecord(SharedList<ClipRecordState>& list, const Data* d, int32_t index)
+{
+    if (!d || AsAdded(*d))
+        return;
+    ClipRecordState r;
+    r.index = index;
+    r.speed = d->speed;
+    r.normalizedSpeed = d->normalizedSpeed;
+    r.timesPlayed = d->timesPlayed;
+    r.wrapMode = d->wrapMode;
+    list.push_back(std::move(r));
+}
+
+// The stored entries in index order, the default clip (-1) first.
+template <class Data>
+SharedList<ClipRecordState> SaveClipRecords(const std::vector<std::shared_ptr<Data>>& records, const Data* defaultClip)
+{
+    SharedList<ClipRecordState> list;
+    SaveClipRecord(list, defaultClip, -1);
+    for (size_t i = 0; i < records.size(); ++i)
+        SaveClipRecord(list, records[i].get(), int32_t(i));
+    return list;
+}
+
+// Every record not stored goes back to how it was added.
+template <class Data>
+void LoadClipRecords(const SharedList<ClipRecordState>& stored, const std::vector<std::shared_ptr<Data>>& records,
+                     Data* defaultClip)
+{
+    size_t next = 0;
+    const auto load = [&](Data& d, int32_t index) {
+        while (next < stored.size() && stored[next].index < index)
+            ++next;
+        if (next < stored.size() && stored[next].index == index) {
+            const ClipRecordState& r = stored[next];
+            d.speed = r.speed;
+            d.normalizedSpeed = r.normalizedSpeed;
+            d.timesPlayed = r.timesPlayed;
+            d.wrapMode = r.wrapMode;
+            return;
+        }
+        d.speed = d.originalSpeed;
+        d.normalizedSpeed = 1;
+        d.timesPlayed = 0;
+        d.wrapMode = AddedWrapMode(d);
+    };
+    if (defaultClip)
+        load(*defaultClip, -1);
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i])
+            load(*records[i], int32_t(i));
+}
+
 // ---- move set and animation ------------------------------------------------------------------------------------
 
 void SaveMoveSet(MoveSetState& s, const MoveSetScript& m)
@@ -266,6 +338,7 @@ void SaveAnimation(AnimatiorState& s, const ControlsScript& c, const MoveSetScri
         if (!a)
             return;
         s.currentMirror = a->currentMirror;
+        s.clipRecords = SaveClipRecords(a->animations, a->defaultAnimation.get());
         if (a->currentAnimationData) {
             s.currentAnimationData.mecanimAnimationIndex = a->currentAnimationData->animationIndex;
             TimingFields(s.currentAnimationData, *a->currentAnimationData, Save);
@@ -285,6 +358,7 @@ void SaveAnimation(AnimatiorState& s, const ControlsScript& c, const MoveSetScri
     s.lastPosition = l->lastPosition;
     s.deltaDisplacement = l->deltaDisplacement;
     s.currentAnimationData.legacyAnimationData = l->currentAnimationData;
+    s.clipRecords = SaveClipRecords<LegacyAnimationData>(l->animations, nullptr);
     if (l->currentAnimationData)
         TimingFields(s.currentAnimationData, *l->currentAnimationData, Save);
     if (const Platform::ClipPlayer* player = l->animator.Get()) {
@@ -324,8 +398,11 @@ void LoadAnimation(const AnimatiorState& s, const ControlsScript& c, MoveSetScri
         else
             a->currentAnimationData =
                 index >= 0 && size_t(index) < a->animations.size() ? a->animations[size_t(index)] : nullptr;
-        if (a->currentAnimationData)
+        LoadClipRecords(s.clipRecords, a->animations, a->defaultAnimation.get());
+        if (a->currentAnimationData) {
             TimingFields(s.currentAnimationData, *a->currentAnimationData, Load);
+            a->currentAnimationData->stateName = s.currentState; // a later fade-out may have renamed it
+        }
         a->currentState = s.currentState;
         a->currentSpeed = s.currentSpeed;
         a->overrideController = s.overrideController;
@@ -344,6 +421,7 @@ void LoadAnimation(const AnimatiorState& s, const ControlsScript& c, MoveSetScri
     l->lastPosition = s.lastPosition;
     l->deltaDisplacement = s.deltaDisplacement;
     l->currentAnimationData = s.currentAnimationData.legacyAnimationData;
+    LoadClipRecords<LegacyAnimationData>(s.clipRecords, l->animations, nullptr);
     if (!l->currentAnimationData)
         return;
     TimingFields(s.currentAnimationData, *l->currentAnimationData, Load);

@@ -337,6 +337,18 @@ struct LegacyClipState : OvakNetcode::OvakInterface
     static void Describe(Reflect::Fields<LegacyClipState>& f);
 };
 
+// A clip of either animation player whose speed, play count or wrap mode is no longer the one it was added with. The
+// fight reads these when the clip is next played or asked about, long after it stopped being the current one.
+struct ClipRecordState : OvakNetcode::OvakInterface
+{
+    int32_t index = 0; // position in the player's clips; -1 is the state-machine player's default clip
+    Fix64 speed;
+    Fix64 normalizedSpeed;
+    int32_t timesPlayed = 0;
+    WrapMode wrapMode = WrapMode::Default;
+    static void Describe(Reflect::Fields<ClipRecordState>& f);
+};
+
 struct AnimatiorState : OvakNetcode::OvakInterface
 {
     AnimationDataState currentAnimationData;
@@ -352,8 +364,9 @@ struct AnimatiorState : OvakNetcode::OvakInterface
     SharedList<Fix64> timeList;                                               // not filled
     Fix64 globalSpeed;
     glm::vec3 lastPosition{0.0f};
-    glm::vec3 deltaDisplacement{0.0f};      // root motion summed since the current play began
-    SharedList<LegacyClipState> clipStates; // every clip of the legacy player, in its order
+    glm::vec3 deltaDisplacement{0.0f};       // root motion summed since the current play began
+    SharedList<LegacyClipState> clipStates;  // every clip of the legacy player, in its order
+    SharedList<ClipRecordState> clipRecords; // the player's clips that differ from how they were added
     static void Describe(Reflect::Fields<AnimatiorState>& f);
 };
 

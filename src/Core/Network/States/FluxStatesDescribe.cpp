@@ -48,6 +48,7 @@ void RegisterInterfaces()
     RecordVar::RegisterInterface<MovePlayedState>();
     RecordVar::RegisterInterface<AnimatiorState>();
     RecordVar::RegisterInterface<LegacyClipState>();
+    RecordVar::RegisterInterface<ClipRecordState>();
     RecordVar::RegisterInterface<AnimationDataState>();
     RecordVar::RegisterInterface<HitBoxesState>();
     RecordVar::RegisterInterface<CustomHitBoxesState>();
@@ -239,7 +240,14 @@ void AnimatiorState::Describe(Reflect::Fields<AnimatiorState>& f)
     f("weightList", &R::weightList)("speedList", &R::speedList);
     f("timeList", &R::timeList)("globalSpeed", &R::globalSpeed);
     f("lastPosition", &R::lastPosition)("deltaDisplacement", &R::deltaDisplacement);
-    f("clipStates", &R::clipStates);
+    f("clipStates", &R::clipStates)("clipRecords", &R::clipRecords);
+}
+
+void ClipRecordState::Describe(Reflect::Fields<ClipRecordState>& f)
+{
+    using R = ClipRecordState;
+    f("index", &R::index)("speed", &R::speed)("normalizedSpeed", &R::normalizedSpeed);
+    f("timesPlayed", &R::timesPlayed)("wrapMode", &R::wrapMode);
 }
 
 void LegacyClipState::Describe(Reflect::Fields<LegacyClipState>& f)

@@ -231,7 +231,7 @@ FluxStates FluxStateTracker::SaveGameState(int64_t frame, bool saveTrackers)
     const std::vector<ControlsScript*> controllers = Ovak::GetAllControlsScripts();
     state.allCharacterStates = SharedList<CharacterState>::Fresh(controllers.size());
     for (size_t i = 0; i < controllers.size(); ++i)
-        state.allCharacterStates[i] = SaveCharacterState(controllers[i]);
+        SaveCharacterState(state.allCharacterStates[i], controllers[i]);
     if (saveTrackers && Ovak::OvakInstance) {
         auto tracker = std::make_shared<OvakNetcode::Tracker>();
         OvakNetcode::RecordVar::SaveStateTrackers(Ovak::OvakInstance.Get(), *tracker, true);

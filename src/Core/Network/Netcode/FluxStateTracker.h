@@ -44,6 +44,11 @@ public:
     static void CopyMeterSettings(MeterInfo& meter, GaugeInfo* gauge, const MeterState& meterState);
     static MeterStatusState CopyMeterStatusModifier(const MeterStatus& status);
     static MeterStatus CopyMeterStatusModifier(const MeterStatusState& statusState);
+
+private:
+    // The captures above, written into a record that starts all zero: a capture fills its records in place.
+    static void SaveCharacterState(CharacterState& into, const ControlsScript* controller);
+    static void CopyMove(MoveState& into, const std::shared_ptr<MoveInfo>& move);
 };
 
 } // namespace Ovak3D

@@ -451,9 +451,15 @@ void LoadAnimation(const AnimatiorState& s, const ControlsScript& c, MoveSetScri
 CharacterState FluxStateTracker::SaveCharacterState(const ControlsScript* controller)
 {
     CharacterState s;
+    SaveCharacterState(s, controller);
+    return s;
+}
+
+void FluxStateTracker::SaveCharacterState(CharacterState& s, const ControlsScript* controller)
+{
     s.controlsScript = controller != nullptr;
     if (!controller)
-        return s;
+        return;
     const ControlsScript& c = *controller;
     SaveTransforms(s, c);
     s.lifeSettings = CopyMeterSettings(c.lifeInfo, nullptr);
@@ -469,10 +475,10 @@ CharacterState FluxStateTracker::SaveCharacterState(const ControlsScript* contro
         s.activePullIn.position = c.activePullIn->position;
         s.activePullIn.targetDistance = c.activePullIn->_targetDistance;
     }
-    s.currentMove = CopyMove(c.currentMove);
-    s.enterMove = CopyMove(c.enterMove);
-    s.exitMove = CopyMove(c.exitMove);
-    s.storedMove = CopyMove(c.storedMove);
+    CopyMove(s.currentMove, c.currentMove);
+    CopyMove(s.enterMove, c.enterMove);
+    CopyMove(s.exitMove, c.exitMove);
+    CopyMove(s.storedMove, c.storedMove);
     if (const PhysicsScript* p = c.myPhysicsScript.Get())
         PhysicsFields(s.physics, *p, Save);
     s.inputHeldDown = SharedList<Fix64>::Fresh(InputHeldTimes::kRoleCount);
@@ -510,7 +516,6 @@ CharacterState FluxStateTracker::SaveCharacterState(const ControlsScript* contro
         hb.autoHitBoxes = SaveBoxes<HitBoxState>(h->autoHitBoxes, HitBoxes);
         hb.customBoxesInUse = h->customBoxesInUse;
     }
-    return s;
 }
 
 void FluxStateTracker::LoadCharacterState(const CharacterState& s, ControlsScript* controller)

@@ -124,9 +124,15 @@ void StatusFields(Record& s, Live& status, Copy copy)
 MoveState FluxStateTracker::CopyMove(const std::shared_ptr<MoveInfo>& move)
 {
     MoveState s;
+    CopyMove(s, move);
+    return s;
+}
+
+void FluxStateTracker::CopyMove(MoveState& s, const std::shared_ptr<MoveInfo>& move)
+{
     s.move = move;
     if (!move)
-        return s;
+        return;
     const MoveInfo& m = *move;
     MoveFields(s, m, StateCopy::Save);
     s.hitStates = SharedList<HitState>::Fresh(m.hits.size());
@@ -138,7 +144,6 @@ MoveState FluxStateTracker::CopyMove(const std::shared_ptr<MoveInfo>& move)
     s.cameraTime = SharedList<Fix64>::Fresh(m.cameraMovements.size());
     for (size_t i = 0; i < m.cameraMovements.size(); ++i)
         s.cameraTime[i] = m.cameraMovements[i].time;
-    return s;
 }
 
 void FluxStateTracker::CopyMove(std::shared_ptr<MoveInfo>& move, const MoveState& s)
@@ -189,7 +194,7 @@ MeterStatusState FluxStateTracker::CopyMeterStatusModifier(const MeterStatus& st
                   status.totalFlow.ToString(), status.flowDuration.ToString(), status.secondsPlayed.ToString());
     MeterStatusState s;
     StatusFields(s, status, StateCopy::Save);
-    s.castMoveOnCompletion = CopyMove(status.castMoveOnCompletion);
+    CopyMove(s.castMoveOnCompletion, status.castMoveOnCompletion);
     return s;
 }
 

@@ -57,6 +57,31 @@ std::string TextOf(const void* member, const Reflect::TypeInfo& type)
     return type.name;
 }
 
+// Whether values of the kind are plain bytes of the type's size (numbers, flags and enums).
+bool Plain(Reflect::Kind kind)
+{
+    using Reflect::Kind;
+    return kind == Kind::Bool || kind == Kind::Int || kind == Kind::Float || kind == Kind::Decimal ||
+           kind == Kind::Enum;
+}
+
+// Whether a value of the type is wholly its plain fields: numbers, flags and enums, or a record whose described
+// plain fields fill it to the byte (nothing undescribed that a copy of the bytes would duplicate).
+bool PlainBytes(const Reflect::TypeInfo& type)
+{
+    if (Plain(type.kind))
+        return true;
+    if (type.kind != Reflect::Kind::Record || type.base || type.polymorphic || type.fields.empty())
+        return false;
+    size_t covered = 0;
+    for (const Reflect::Field& field : type.fields) {
+        if (!Plain(field.type->kind))
+            return false;
+        covered += field.type->size;
+    }
+    return covered == type.size;
+}
+
 RecordedValue Record(void* member, const Reflect::TypeInfo& type, bool filter, std::string* writer)
 {
     RecordedValue out;
@@ -83,6 +108,11 @@ RecordedValue Record(void* member, const Reflect::TypeInfo& type, bool filter, s
     }
     if (type.kind == Reflect::Kind::Array)
         return RecordVar::SaveListTracker(member, type, filter, writer);
+    if (type.size <= RecordedValue::InlineSize && PlainBytes(type)) {
+        std::memcpy(out.bytes, member, type.size);
+        out.inlined = true;
+        return out;
+    }
     out.value = CopyOf(member, type);
     return out;
 }
@@ -91,7 +121,7 @@ void Restore(void* member, const Reflect::TypeInfo& type, const RecordedValue& r
 {
     switch (recorded.kind) {
     case RecordedValue::Kind::Value:
-        type.assign(member, recorded.value.get());
+        type.assign(member, recorded.Value());
         return;
     case RecordedValue::Kind::Nested:
         if (recorded.reference) {
@@ -105,14 +135,6 @@ void Restore(void* member, const Reflect::TypeInfo& type, const RecordedValue& r
         RecordVar::LoadListTracker(member, type, recorded);
         return;
     }
-}
-
-// Whether values of the kind are plain bytes of the type's size (numbers, flags and enums).
-bool Plain(Reflect::Kind kind)
-{
-    using Reflect::Kind;
-    return kind == Kind::Bool || kind == Kind::Int || kind == Kind::Float || kind == Kind::Decimal ||
-           kind == Kind::Enum;
 }
 
 // Strict equality of two values of one described type (no definition is compared by content).
@@ -156,9 +178,9 @@ bool operator==(const RecordedValue& a, const RecordedValue& b)
         return false;
     switch (a.kind) {
     case RecordedValue::Kind::Value:
-        if (!a.value || !b.value)
-            return a.value == b.value;
-        return Same(a.value.get(), b.value.get(), *a.type);
+        if (!a.Value() || !b.Value())
+            return a.Value() == b.Value();
+        return Same(a.Value(), b.Value(), *a.type);
     case RecordedValue::Kind::Nested:
         if (a.object != b.object || a.objectType != b.objectType || a.reference != b.reference)
             return false;
@@ -197,7 +219,9 @@ Tracker* RecordVar::SaveStateTrackers(void* object, const Reflect::TypeInfo& typ
 {
     if (!object)
         return nullptr;
-    if (map.entries.empty())
+    // A map that starts empty gets each member once, in order: nothing to look up.
+    const bool fresh = map.entries.empty();
+    if (fresh)
         map.entries.reserve(type.fields.size());
     for (const Reflect::Field& field : type.fields) {
         if (filter && !field.Has(Reflect::Field::Recorded))
@@ -206,7 +230,10 @@ Tracker* RecordVar::SaveStateTrackers(void* object, const Reflect::TypeInfo& typ
         RecordedValue value = Record(member, *field.type, filter, writer);
         if (writer)
             *writer += fmt::format("{0} = {1}\n", type.name + "." + field.name, TextOf(member, *field.type));
-        map.Set(&field, std::move(value));
+        if (fresh)
+            map.entries.emplace_back(&field, std::move(value));
+        else
+            map.Set(&field, std::move(value));
     }
     return &map;
 }

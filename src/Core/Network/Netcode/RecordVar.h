@@ -34,7 +34,14 @@ struct RecordedValue
     };
     Kind kind = Kind::Value;
     const Reflect::TypeInfo* type = nullptr; // the member's type (for a list: the list type)
-    std::shared_ptr<void> value;             // Value: an owned copy of type `type`
+    std::shared_ptr<void> value;             // Value: an owned copy of type `type`, unless it is held in `bytes`
+    // Value of numbers, flags and enums, or of a record made of nothing else (a vector), of at most InlineSize
+    // bytes: the copy is held here. A spawned object records a few dozen of these every frame.
+    static constexpr size_t InlineSize = 32;
+    alignas(16) unsigned char bytes[InlineSize] = {};
+    bool inlined = false;
+    // Value: the copy, wherever it is held.
+    const void* Value() const { return inlined ? static_cast<const void*>(bytes) : value.get(); }
     // Nested: the object the snapshot was taken from (the member's own storage for an inline record, the target
     // of a shared pointer otherwise), the shared pointer itself when there was one, and the members.
     void* object = nullptr;

@@ -105,14 +105,14 @@ std::string AssetDatabase::ReadText(const std::string& path) const
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text.str(), nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         throw Reflect::LoadError(path, "", fmt::format("malformed JSON: {}", error.what()));
     }
     for (const Override& o : it->second) {
         nlohmann::json value;
         try {
             value = nlohmann::json::parse(o.jsonValue);
-        } catch (const nlohmann::json::parse_error&) {
+        } catch (const nlohmann::json::exception&) {
             value = o.jsonValue; // a bare word is a text: --set config.json:gameName=Duel
         }
         Reflect::ApplyOverride(document, o.fieldPath, value, path);

@@ -246,7 +246,7 @@ void ReadJsonText(const TypeInfo& type, void* value, std::string_view text, cons
     json document;
     try {
         document = json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) { // a syntax error, or a number beyond a double
         throw LoadError(context.file, "", fmt::format("malformed JSON: {}", error.what()));
     }
     ReadJson(type, value, document, context, "");

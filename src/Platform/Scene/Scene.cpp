@@ -166,7 +166,7 @@ struct SceneManager::Impl
         nlohmann::json document;
         try {
             document = nlohmann::json::parse(db.ReadText(path), nullptr, true, true);
-        } catch (const nlohmann::json::parse_error& error) {
+        } catch (const nlohmann::json::exception& error) {
             throw Reflect::LoadError(path, "", fmt::format("malformed JSON: {}", error.what()));
         }
         if (!document.is_object())

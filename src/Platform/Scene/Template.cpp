@@ -17,7 +17,7 @@ void RegisterTemplateLoader(AssetDatabase& database)
                                 auto tree = std::make_shared<nlohmann::json>();
                                 try {
                                     *tree = nlohmann::json::parse(db->ReadText(path), nullptr, true, true);
-                                } catch (const nlohmann::json::parse_error& error) {
+                                } catch (const nlohmann::json::exception& error) {
                                     throw Reflect::LoadError(path, "", fmt::format("malformed JSON: {}", error.what()));
                                 }
                                 if (!tree->is_object())

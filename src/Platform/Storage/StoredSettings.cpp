@@ -83,7 +83,7 @@ std::string Parse(const std::string& text, std::map<std::string, Value, std::les
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         return std::string("malformed JSON: ") + error.what();
     }
     if (!document.is_object() || !document.contains("values") || !document["values"].is_object())

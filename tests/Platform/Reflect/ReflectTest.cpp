@@ -75,6 +75,7 @@ TEST(ReflectTest, RefusesBadValuesWithFileAndFieldPath)
         {R"({"next":{"next":{"label":3}}})", "n.json: next.next.label: expected a text, found a whole number"},
         {R"({"next":"other.json"})", "n.json: next: asset paths are not allowed here"},
         {R"({"label": )", "n.json: malformed JSON"},
+        {R"({"weight": 1e999})", "n.json: malformed JSON"}, // beyond a double
     };
     for (const Case& c : cases) {
         Node node;

@@ -130,6 +130,7 @@ TEST_F(SceneLoad, RefusedFilesNameTheFileAndFieldPathAndLeaveNothingBehind)
     write("templates/Small.json", R"({"name": "Small", "children": [{"name": "Inner"}]})");
     write("templates/Broken.json", R"({"name": "Broken", "components": [{"type": "Probe", "count": "many"}]})");
     write("templates/Loop.json", R"({"name": "Loop", "children": [{"template": "templates/Loop.json"}]})");
+    write("templates/Huge.json", R"({"name": "Huge", "components": [{"type": "Probe", "count": 1e999}]})");
     AssetDatabase::Main().SetRoot(root);
     SceneManager::GetActiveScene(); // the scene that is there before
 
@@ -178,6 +179,9 @@ TEST_F(SceneLoad, RefusedFilesNameTheFileAndFieldPathAndLeaveNothingBehind)
         {R"({"objects": [{"template": "templates/Loop.json"}]})",
          "templates/Loop.json: children[0].template: templates nest too deep (does a template contain itself?)"},
         {R"({"objects": [)", "bad.json: malformed JSON"},
+        // A number beyond a double is malformed too, in the scene and in a template.
+        {R"({"objects": [{"name": "A", "layer": 1e999}]})", "bad.json: malformed JSON"},
+        {R"({"objects": [{"template": "templates/Huge.json"}]})", "templates/Huge.json: malformed JSON"},
     };
     for (const Case& c : cases) {
         write("bad.json", c.text);

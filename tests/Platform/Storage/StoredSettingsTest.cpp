@@ -102,6 +102,7 @@ TEST_F(StoredSettingsTest, DamagedFilesAreSetAsideAndReported)
         "[1,2]",
         "{\"format\":1,\"values\":{\"Coins\":5}}",
         "{\"format\":1,\"values\":{\"Coins\":{\"int\":99999999999}}}",
+        "{\"format\":1,\"values\":{\"Coins\":{\"int\":1e999}}}",
         "{\"format\":2,\"values\":{}}",
         "{\"format\":1,\"values\":{\"Coins\":{\"int\":1,\"text\":\"a\"}}}",
     };

@@ -458,13 +458,17 @@ bool HouseAdvertising::LoadInventory(std::string& error)
 
 void HouseAdvertising::Initialize(std::function<void(const AdInitializationStatus&)> onComplete)
 {
-    Later([this, onComplete = std::move(onComplete)] {
-        std::string error;
-        const bool ready = LoadInventory(error);
-        if (!ready)
-            Log::Error("House advertisements are off: {}", error);
-        if (onComplete)
-            onComplete(AdInitializationStatus{"house advertisements", ready});
+    // Two frames on: the service is started at start-up, and its inventory's pictures are read once the first
+    // frame is on the screen rather than before it.
+    Later([this, onComplete = std::move(onComplete)]() mutable {
+        Later([this, onComplete = std::move(onComplete)] {
+            std::string error;
+            const bool ready = LoadInventory(error);
+            if (!ready)
+                Log::Error("House advertisements are off: {}", error);
+            if (onComplete)
+                onComplete(AdInitializationStatus{"house advertisements", ready});
+        });
     });
 }
 

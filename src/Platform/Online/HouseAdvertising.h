@@ -67,7 +67,8 @@ struct HouseAdInventory
 class HouseAdvertising : public AdvertisingService, public FrameListener
 {
 public:
-    // Reads the inventory at `inventoryPath` of the main asset database when the service starts.
+    // Reads the inventory at `inventoryPath` of the main asset database when the service starts, which is two
+    // frames after Initialize: the first frame is not held up by the inventory's pictures.
     explicit HouseAdvertising(std::string inventoryPath = "ads/house.json");
     ~HouseAdvertising() override;
 

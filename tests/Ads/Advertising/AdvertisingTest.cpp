@@ -28,6 +28,9 @@ using GameTest::GameFixture;
 class AdvertisingTest : public GameFixture
 {
 protected:
+    // The service starts on the second frame after the facade wakes, and the loads it asks for complete on the next.
+    static constexpr int kFramesUntilReady = 3;
+
     void SetUp() override
     {
         GameFixture::SetUp();
@@ -70,7 +73,9 @@ TEST_F(AdvertisingTest, TheFacadeMakesItsHoldersAndLoadsEveryFormatOnceTheServic
     EXPECT_EQ(Ads::AdvertisingFacade::Current(), &facade);
     EXPECT_FALSE(facade.IsRewardedReady()); // nothing is ready before the service says so
 
-    Frames(1); // the service starts, and the facade asks for every format
+    Frames(1);
+    EXPECT_FALSE(facade.IsRewardedLoading()); // the service starts once the first frame is shown
+    Frames(1);                                // the service starts, and the facade asks for every format
     EXPECT_TRUE(Logged(log, "AdMob initialized with App ID: vellmor-house-android-test"));
     EXPECT_TRUE(facade.IsRewardedLoading());
     EXPECT_FALSE(facade.IsRewardedReady());
@@ -96,7 +101,7 @@ TEST_F(AdvertisingTest, TheFacadeMakesItsHoldersAndLoadsEveryFormatOnceTheServic
 TEST_F(AdvertisingTest, ARewardedAdvertisementHoldsTheGameAndPaysOnlyWhenWatchedToTheEnd)
 {
     AdmobManager& facade = MakeFacade();
-    Frames(2);
+    Frames(kFramesUntilReady);
     ASSERT_TRUE(facade.IsRewardedReady());
     int paid = 0;
 
@@ -145,7 +150,7 @@ TEST_F(AdvertisingTest, TheRewardPanelPaysTheMultipliedRewardOnceAndNothingForAn
     Platform::SceneObject::Create("Wallet").AddComponent<ResourceManager>().gameMode = ResourceManager::GameMode::Live;
     MakeFacade();
     Platform::SceneObject& panelObject = FromTemplate("ui/RewardPanel.json");
-    Frames(2);
+    Frames(kFramesUntilReady);
     CoinMultiplier& panel = *panelObject.GetComponent<CoinMultiplier>();
     const auto coins = [] { return ResourceManager::Instance->GetCoins(); };
 
@@ -170,7 +175,7 @@ TEST_F(AdvertisingTest, TheRewardPanelPaysTheMultipliedRewardOnceAndNothingForAn
 TEST_F(AdvertisingTest, AnAdvertisementShownWhileTheGameHasItsEventSystemOffCanStillBeClosed)
 {
     AdmobManager& facade = MakeFacade();
-    Frames(2);
+    Frames(kFramesUntilReady);
     Platform::EventSystem* events = Platform::FindObjectOfType<Platform::EventSystem>();
     events->SetEnabled(false); // a screen is fading, and its fade waits for game time
     facade.ShowInterstitialAd();
@@ -195,7 +200,7 @@ TEST_F(AdvertisingTest, AFullScreenAdvertisementTakesAllInputAndAKeyPressedOverI
         Platform::Input::Post(e);
     };
     AdmobManager& facade = MakeFacade();
-    Frames(2);
+    Frames(kFramesUntilReady);
     // The game steers its menus from the players' inputs, not through the event system's navigation.
     Platform::EventSystem* events = Platform::FindObjectOfType<Platform::EventSystem>();
     events->sendNavigationEvents = false;
@@ -239,7 +244,7 @@ TEST_F(AdvertisingTest, AShowWhileOneIsOnTheScreenOnlyLoadsTheNextAndOneLoadRuns
     rewarded.ShowRewardedAd({}); // before the service is ready: only a warning, no unit id known yet
     EXPECT_TRUE(Logged(log, "Rewarded ad not ready to show"));
     EXPECT_FALSE(rewarded.IsLoading());
-    Frames(2);
+    Frames(kFramesUntilReady);
 
     // A second show while the first is on the screen finds nothing ready: it only loads the next one, which
     // neither ends the first nor takes its reward.
@@ -261,7 +266,7 @@ TEST_F(AdvertisingTest, AShowWhileOneIsOnTheScreenOnlyLoadsTheNextAndOneLoadRuns
 TEST_F(AdvertisingTest, AnUnknownUnitOrOneOfAnotherFormatFailsWithAMessage)
 {
     AdmobManager& facade = MakeFacade();
-    Frames(2);
+    Frames(kFramesUntilReady);
     Log::Capture log;
     facade.rewardedManager->LoadRewardedAd("no-such-unit");
     facade.interstitialManager->LoadInterstitialAd("house-banner-test");
@@ -275,7 +280,7 @@ TEST_F(AdvertisingTest, AnUnknownUnitOrOneOfAnotherFormatFailsWithAMessage)
 TEST_F(AdvertisingTest, OnlyOneBannerShowsAndDisabledBannersOnlyWarn)
 {
     AdmobManager& facade = MakeFacade();
-    Frames(2);
+    Frames(kFramesUntilReady);
     BannerAdComponent& banners = *facade.bannerManager;
     EXPECT_FALSE(banners.topBannerView->IsVisible()); // loaded, then hidden by the facade
     facade.ShowTopBanner();
@@ -297,7 +302,7 @@ TEST_F(AdvertisingTest, OnlyOneBannerShowsAndDisabledBannersOnlyWarn)
 TEST_F(AdvertisingTest, WithoutBannersEveryBannerShowWarns)
 {
     AdmobManager& facade = MakeFacade(/*autoLoadBanner=*/false);
-    Frames(2);
+    Frames(kFramesUntilReady);
     Log::Capture log;
     facade.ShowTopBanner();
     facade.ShowBottomBanner();
@@ -309,7 +314,7 @@ TEST_F(AdvertisingTest, WithoutBannersEveryBannerShowWarns)
 TEST_F(AdvertisingTest, TheAppOpenAdvertisementShowsOnResumeOnlyWhileFresh)
 {
     AdmobManager& facade = MakeFacade();
-    Frames(2);
+    Frames(kFramesUntilReady);
     AppOpenAdComponent& appOpen = *facade.appOpenManager;
     ASSERT_TRUE(appOpen.IsReady());
 

@@ -36,12 +36,23 @@ FIGHTERS = {
                  walk=(2.8, 2.6), jump=(24, 7, 6), weight=170, alt="Festival Whites"),
 }
 
-# The super's camera take: ahead of the fighter on the camera's side, looking back at his face, so the wind-up
-# turns towards the lens and the blow travels on to the opponent at the frame's edge. The offset is in the stage's
-# axes for a fighter facing +x; the game mirrors x and the turn for a fighter facing the other way.
-SUPER_TAKE = {"cinematicType": "LegacyCameraEditor", "castingFrame": 0, "position": [6, 5.0, -12],
-              "rotation": [5, -18, 0], "fieldOfView": 28, "camSpeed": 6, "_duration": 0.6, "freezePhysics": True,
+# The cinematic takes. A take's offset is taken through the fighter's own transform, and the game mirrors x and the
+# turn for a fighter facing -x. In the side view the fighter's transform carries no turn, so the offset is in the
+# stage's axes (x towards the opponent, z away from the fight camera); in the 3D views it carries the heading, so the
+# same offset is turned a quarter about the fighter, while the turn stays the stage's. There the camera also keeps
+# following its own cinematic framing (on the fighter in the 3D fighter, on both from afar in the arena) and the take
+# only pulls it each frame, so a gentle pull lets the view settle between the two: a slow push-in in the side view, a
+# frame on the fighter and the blow in every view.
+#
+# The super: ahead of the fighter on the camera's side and a little above, looking back at his face, so the wind-up
+# turns towards the lens and the blow travels on to the opponent in the frame.
+SUPER_TAKE = {"cinematicType": "LegacyCameraEditor", "castingFrame": 0, "position": [6, 6.4, -10],
+              "rotation": [11, -24, 0], "fieldOfView": 32, "camSpeed": 2.5, "_duration": 0.6, "freezePhysics": True,
               "_opAnimationSpeed": 10}
+# The finisher: in front of the pair, nearer the dizzy loser, so his face takes the blow in the middle of the frame
+# and the winner stands beside it.
+FINISHER_TAKE = {"cinematicType": "LegacyCameraEditor", "castingFrame": 0, "position": [4, 6, -11],
+                 "rotation": [11, -8, 0], "fieldOfView": 34, "camSpeed": 2.5, "_duration": 1.0}
 
 # Body parts and the bones they follow; the limbs are struck, the torso pushes, the hips can be thrown.
 BOXES = [
@@ -354,9 +365,7 @@ class Fighter:
             out["inGameAlert"] = [{"castingFrame": 0, "alert": row["title"] + "!"}]
         if row.get("finisher"):
             out["slowMoEffects"] = [{"castingFrame": start, "_duration": 0.5, "_percentage": 30}]
-            out["cameraMovements"] = [{"cinematicType": "LegacyCameraEditor", "castingFrame": 0,
-                                       "position": [-5, 3.6, -12], "rotation": [4, 22, 0], "fieldOfView": 32,
-                                       "camSpeed": 4, "_duration": 1.0}]
+            out["cameraMovements"] = [FINISHER_TAKE]
         if row.get("stance"):
             out["stanceChanges"] = [{"castingFrame": start, "newStance": row["stance"]}]
         if row.get("assist"):

@@ -59,6 +59,9 @@ def main(name):
     scene.render.film_transparent = True
     scene.render.image_settings.color_mode = "RGBA"
     scene.view_settings.view_transform = "Standard"
+    # No date or render time in the files' metadata: the same model gives the same bytes.
+    scene.render.use_stamp_date = False
+    scene.render.use_stamp_render_time = False
     top = FRAMING[name]
     out = os.path.join(ROOT, "assets", "fighters", name)
     # The fighter faces -y; a yaw of -35 shows the face three-quarters.

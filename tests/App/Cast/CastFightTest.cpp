@@ -252,6 +252,15 @@ public:
         return out;
     }
 
+    // Fills the attacker's gauge for a move that spends it, and makes the defender dizzy for a finisher.
+    static void MeetConditions(Bout& bout, const MoveInfo& move)
+    {
+        if (!move.selfConditions.meterRequirements.empty())
+            bout.attacker->fighter->gaugeInfos.at(0).currentValue = 100;
+        if (!move.opponentConditions.possibleMoveStates.empty() && move.opponentConditions.possibleMoveStates[0].dizzy)
+            bout.defender->fighter->dizzyTime = 5;
+    }
+
     // Performs `move` against a standing opponent, each step of its inputs held at least `framesAStep` frames, and
     // reports whether it connected, with the reason when not.
     static ::testing::AssertionResult Connects(Bout& bout, const Case& c, int framesAStep = 1)
@@ -262,10 +271,7 @@ public:
             bout.Perform(me, *c.stance);
             bout.Frames(40);
         }
-        if (!move.selfConditions.meterRequirements.empty())
-            me.fighter->gaugeInfos.at(0).currentValue = 100;
-        if (!move.opponentConditions.possibleMoveStates.empty() && move.opponentConditions.possibleMoveStates[0].dizzy)
-            bout.defender->fighter->dizzyTime = 5;
+        MeetConditions(bout, move);
         if (!move.previousMoves.empty()) {
             // A chain: its first move must land, then the follow-up's inputs go in while the link is open.
             Case parent{c.fighter, move.previousMoves[0], nullptr};
@@ -421,6 +427,48 @@ TEST_P(CastFightTest, EveryFighterHasAComboOfFourHitsThatEnds)
         EXPECT_GE(bout.defender->fighter->comboHits, 4);
         EXPECT_TRUE(bout.Until([&] { return bout.defender->fighter->comboHits == 0; }, 300)) << "the combo never ends";
     }
+}
+
+// A cinematic take frames the fighter who casts it and the opponent it strikes: from its twentieth frame, once the
+// camera has settled into it, until the blow lands or the take ends, both heads and bodies stay in a 16:9 picture,
+// clear of its edges. The 3D views keep following their own framing under a take, so its offset and turn, given for
+// the side view, must suit theirs too.
+TEST_P(CastFightTest, EveryCinematicTakeKeepsTheFighterAndTheOpponentInThePicture)
+{
+    ControlsScript::moveUnlocked = [](const std::string&) { return true; };
+    const glm::ivec2 screen(1280, 720);
+    int takes = 0;
+    for (const Case& c : Performable()) {
+        if (c.move->cameraMovements.empty())
+            continue;
+        SCOPED_TRACE(Name(c));
+        ++takes;
+        const auto& opponent = shipped->characters[c.fighter == shipped->characters[0] ? 1 : 0];
+        Bout bout(c.fighter, opponent, FromTheLeft(), Fix64(2.6));
+        Ovak::CameraScript->Start();
+        bout.Frames(120); // the camera settles on the pair
+        Side& me = *bout.attacker;
+        MeetConditions(bout, *c.move);
+        bout.Perform(me, *c.move);
+        ASSERT_TRUE(bout.Until([] { return Ovak::freeCamera; }, 10)) << "the take did not start";
+        const Platform::Camera* camera = Platform::Camera::main();
+        ASSERT_TRUE(camera);
+        for (int frame = 0; Ovak::freeCamera && !bout.Struck(); ++frame, bout.Frame()) {
+            if (frame < 20)
+                continue;
+            for (const ControlsScript* fighter : {me.fighter, bout.defender->fighter})
+                for (const BodyPart part : {BodyPart::head, BodyPart::upperTorso, BodyPart::lowerTorso}) {
+                    const glm::vec3 p =
+                        camera->WorldToScreenPoint(fighter->HitBoxes().GetPosition(part).ToVector(), screen);
+                    const bool inside = p.z > 0 && p.x > 0.05f * float(screen.x) && p.x < 0.95f * float(screen.x) &&
+                                        p.y > 0.05f * float(screen.y) && p.y < 0.95f * float(screen.y);
+                    ASSERT_TRUE(inside) << (fighter == me.fighter ? "the fighter's " : "the opponent's ")
+                                        << Reflect::EnumName(part) << " is at (" << p.x << ", " << p.y << ") in frame "
+                                        << frame << " of the take";
+                }
+        }
+    }
+    EXPECT_GT(takes, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromBothSides, CastFightTest,

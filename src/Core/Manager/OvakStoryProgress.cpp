@@ -254,8 +254,10 @@ void Ovak::_StartStoryModeBattle(float fadeTime)
     SetOpponent(*battle);
     if (playerWonLastStoryBattle)
         lastStageIndex = Platform::Random::Range(0, int32_t(battle->possibleStagesIndexes.size()));
-    _StartStoryModeConversationBeforeBattleScreen(battle->conversationBeforeBattle, fadeTime);
+    // The stage is set before the conversation: a battle without one goes straight on to the loading screen,
+    // which shows the stage, or to the battle itself.
     SetBattleStage(*battle);
+    _StartStoryModeConversationBeforeBattleScreen(battle->conversationBeforeBattle, fadeTime);
 }
 
 void Ovak::WonStoryModeBattle()

@@ -182,6 +182,35 @@ TEST_F(Story, ALostBattleIsFoughtAgainstTheSameOpponentOnTheSameStage)
     }
 }
 
+TEST_F(Story, ABattleWithoutAConversationIsLoadedOnItsOwnStage)
+{
+    // The loading screen shows the stage as it appears, so the stage must be chosen by then.
+    config->gameGUI.loadingBattleScreen = Screen("Loading");
+    std::vector<std::string> shownOn;
+    struct Watch
+    {
+        std::vector<std::string>* shownOn;
+        void Changed(Ovak3D::OvakScreen*, Platform::Template* shown)
+        {
+            const auto& stage = Ovak::config->selectedStage;
+            if (shown && shown->path == "Loading")
+                shownOn->push_back(stage ? stage->stageName : "none");
+        }
+    } watch{&shownOn};
+    Ovak::OnScreenChanged.Subscribe(Ovak::ScreenChangedHandler(&watch, &Watch::Changed));
+
+    FightsGroup group = Group(FightsGroupMode::FightAgainstAllOpponentsInTheGroupInTheDefinedOrder, {1, 2});
+    group.opponents[0].possibleStagesIndexes = {1};
+    group.opponents[1].possibleStagesIndexes = {0};
+    for (StoryModeBattle& battle : group.opponents)
+        battle.conversationBeforeBattle = nullptr;
+    Begin({group});
+    Ovak::playerWonLastStoryBattle = true;
+    Ovak::_StartStoryModeBattle(0);
+    EXPECT_EQ(shownOn, (std::vector<std::string>{"Roof", "Quay"}));
+    Ovak::OnScreenChanged.Unsubscribe(Ovak::ScreenChangedHandler(&watch, &Watch::Changed));
+}
+
 TEST_F(Story, AStoryForPlayerTwoGivesEachOpponentToPlayerOne)
 {
     Begin({Group(FightsGroupMode::FightAgainstAllOpponentsInTheGroupInTheDefinedOrder, {1, 2})}, 2);

@@ -184,9 +184,12 @@ void ChallengeMode::SetPlayerSettings(const PlayerStateSettings& settings, int32
             }
             break;
         case CharacterInputSource::FuzzyAI:
+            // The instructions go to the player's rule-based opponent, which first becomes the computer source:
+            // the source was dropped above, and instructions given to no source would leave a dummy standing.
             if (settings.fuzzyAI) {
-                Ovak::SetFuzzyAI(player, settings.fuzzyAI);
                 controller->isCPU = true;
+                controller->SetCpuController(player == 1 ? Ovak::p1FuzzyAI.Get() : Ovak::p2FuzzyAI.Get());
+                Ovak::SetFuzzyAI(player, settings.fuzzyAI);
             }
             break;
         case CharacterInputSource::Player:
@@ -226,12 +229,12 @@ void ChallengeMode::OnTimer(Fix64)
     }
 
     for (ActionSequence* step : nonSequentialActions) {
-        if (!step->completed && TestTimeElapsed(*step)) {
+        if (!step->completed && TestAction(*step)) {
             step->completed = true;
             TestChallenge();
         }
     }
-    if (size_t(currentAction) < sequentialActions.size() && TestTimeElapsed(*sequentialActions[currentAction])) {
+    if (size_t(currentAction) < sequentialActions.size() && TestAction(*sequentialActions[currentAction])) {
         ++currentAction;
         TestChallenge();
     }
@@ -255,34 +258,34 @@ void ChallengeMode::TestEvent(ControlsScript* player, Test test)
 
 void ChallengeMode::OnLifePointsChange(Fix64 newValue, ControlsScript* player)
 {
-    TestEvent(player, [&](const ActionSequence& step, bool) { return TestLifePoints(step, newValue, *player); });
+    TestEvent(player, [&](const ActionSequence& step, bool) { return TestAction(step, newValue, *player); });
 }
 
 void ChallengeMode::OnGaugeUpdate(GaugeId targetGauge, Fix64 newValue, ControlsScript* player)
 {
     TestEvent(player,
-              [&](const ActionSequence& step, bool) { return TestGauge(step, targetGauge, newValue, *player); });
+              [&](const ActionSequence& step, bool) { return TestAction(step, targetGauge, newValue, *player); });
 }
 
 void ChallengeMode::OnBasicMove(BasicMoveReference basicMove, ControlsScript* player)
 {
-    TestEvent(player, [&](const ActionSequence& step, bool) { return TestBasicMove(step, basicMove, *player); });
+    TestEvent(player, [&](const ActionSequence& step, bool) { return TestAction(step, basicMove, *player); });
 }
 
 void ChallengeMode::OnButtonPress(ButtonPress button, ControlsScript* player)
 {
-    TestEvent(player, [&](const ActionSequence& step, bool) { return TestButton(step, button, *player); });
+    TestEvent(player, [&](const ActionSequence& step, bool) { return TestAction(step, button, *player); });
 }
 
 void ChallengeMode::OnMove(MoveInfo* move, ControlsScript* player)
 {
-    TestEvent(player, [&](const ActionSequence& step, bool) { return TestMoveStart(step, move, *player); });
+    TestEvent(player, [&](const ActionSequence& step, bool) { return TestAction(step, move, *player); });
 }
 
 void ChallengeMode::OnHit(HitBox*, MoveInfo* move, Hit*, ControlsScript* player)
 {
     TestEvent(player,
-              [&](const ActionSequence& step, bool ordered) { return TestMoveHit(step, move, *player, ordered); });
+              [&](const ActionSequence& step, bool ordered) { return TestAction(step, move, *player, ordered); });
 }
 
 void ChallengeMode::OnStunReleased(ControlsScript*)
@@ -295,13 +298,13 @@ void ChallengeMode::OnStunReleased(ControlsScript*)
 
 // ---- the tests ------------------------------------------------------------------------------------------------
 
-bool ChallengeMode::TestTimeElapsed(const ActionSequence& step) const
+bool ChallengeMode::TestAction(const ActionSequence& step) const
 {
     return step.actionType == ActionType::TimeElapsed &&
            OvakExtensions::ValidateCondition(currentTimer, step.requirementValue, step.requirementCondition);
 }
 
-bool ChallengeMode::TestLifePoints(const ActionSequence& step, Fix64 newValue, const ControlsScript& player) const
+bool ChallengeMode::TestAction(const ActionSequence& step, Fix64 newValue, const ControlsScript& player) const
 {
     if (step.actionType != ActionType::HealthPercentage || !IsStepPlayer(step, player) || !CheckExecutionWindow(step) ||
         !player.myInfo || player.myInfo->lifePoints == 0)
@@ -310,8 +313,8 @@ bool ChallengeMode::TestLifePoints(const ActionSequence& step, Fix64 newValue, c
     return OvakExtensions::ValidateCondition(fraction, step.requirementValue, step.requirementCondition);
 }
 
-bool ChallengeMode::TestGauge(const ActionSequence& step, GaugeId targetGauge, Fix64 newValue,
-                              const ControlsScript& player) const
+bool ChallengeMode::TestAction(const ActionSequence& step, GaugeId targetGauge, Fix64 newValue,
+                               const ControlsScript& player) const
 {
     if (step.actionType != ActionType::GaugePercentage || !IsStepPlayer(step, player) || !CheckExecutionWindow(step))
         return false;
@@ -321,27 +324,27 @@ bool ChallengeMode::TestGauge(const ActionSequence& step, GaugeId targetGauge, F
     return OvakExtensions::ValidateCondition(newValue / maximum, step.requirementValue, step.requirementCondition);
 }
 
-bool ChallengeMode::TestBasicMove(const ActionSequence& step, BasicMoveReference basicMove,
-                                  const ControlsScript& player) const
+bool ChallengeMode::TestAction(const ActionSequence& step, BasicMoveReference basicMove,
+                               const ControlsScript& player) const
 {
     return step.actionType == ActionType::BasicMove && IsStepPlayer(step, player) && CheckExecutionWindow(step) &&
            step.basicMove == basicMove;
 }
 
-bool ChallengeMode::TestButton(const ActionSequence& step, ButtonPress button, const ControlsScript& player) const
+bool ChallengeMode::TestAction(const ActionSequence& step, ButtonPress button, const ControlsScript& player) const
 {
     return step.actionType == ActionType::ButtonPress && IsStepPlayer(step, player) && CheckExecutionWindow(step) &&
            step.button == button;
 }
 
-bool ChallengeMode::TestMoveStart(const ActionSequence& step, const MoveInfo* move, const ControlsScript& player) const
+bool ChallengeMode::TestAction(const ActionSequence& step, const MoveInfo* move, const ControlsScript& player) const
 {
     return step.actionType == ActionType::SpecialMove && !step.mustHit && IsStepPlayer(step, player) &&
            SameMove(move, step.specialMove) && CheckExecutionWindow(step);
 }
 
-bool ChallengeMode::TestMoveHit(const ActionSequence& step, const MoveInfo* move, const ControlsScript& player,
-                                bool ordered)
+bool ChallengeMode::TestAction(const ActionSequence& step, const MoveInfo* move, const ControlsScript& player,
+                               bool ordered)
 {
     if (!IsStepPlayer(step, player) || !CheckExecutionWindow(step))
         return false;

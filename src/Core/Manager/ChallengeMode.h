@@ -75,14 +75,17 @@ public:
     void OnStunReleased(ControlsScript* player);
 
     // ---- the tests ----------------------------------------------------------------------------------------------
-    bool TestTimeElapsed(const ActionSequence& step) const;
-    bool TestLifePoints(const ActionSequence& step, Fix64 newValue, const ControlsScript& player) const;
-    bool TestGauge(const ActionSequence& step, GaugeId targetGauge, Fix64 newValue, const ControlsScript& player) const;
-    bool TestBasicMove(const ActionSequence& step, BasicMoveReference basicMove, const ControlsScript& player) const;
-    bool TestButton(const ActionSequence& step, ButtonPress button, const ControlsScript& player) const;
-    bool TestMoveStart(const ActionSequence& step, const MoveInfo* move, const ControlsScript& player) const;
+    // Whether a step passes the test of one kind of event: the tick, a life change, a gauge update, a basic move,
+    // a button, a move's start and a move's hit, in that order.
+    bool TestAction(const ActionSequence& step) const;
+    bool TestAction(const ActionSequence& step, Fix64 newValue, const ControlsScript& player) const;
+    bool TestAction(const ActionSequence& step, GaugeId targetGauge, Fix64 newValue,
+                    const ControlsScript& player) const;
+    bool TestAction(const ActionSequence& step, BasicMoveReference basicMove, const ControlsScript& player) const;
+    bool TestAction(const ActionSequence& step, ButtonPress button, const ControlsScript& player) const;
+    bool TestAction(const ActionSequence& step, const MoveInfo* move, const ControlsScript& player) const;
     // May advance the combo counter: only the ordered step at currentAction is tested with it.
-    bool TestMoveHit(const ActionSequence& step, const MoveInfo* move, const ControlsScript& player, bool ordered);
+    bool TestAction(const ActionSequence& step, const MoveInfo* move, const ControlsScript& player, bool ordered);
     // Whether the step may count now: always without the challenge clock or without a window of its own.
     bool CheckExecutionWindow(const ActionSequence& step) const;
     // The next combo move landed while the combo still runs; advances currentComboMove.

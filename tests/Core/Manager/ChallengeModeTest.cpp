@@ -220,6 +220,22 @@ TEST_F(Challenge, ADroppedComboSendsThePlayerBackToItsFirstStepAndNeverForward)
     EXPECT_TRUE(runner->complete);
 }
 
+TEST_F(Challenge, AnUnorderedComboStepCountsItsHitWithoutMovingTheOrderedCombo)
+{
+    // Were the unordered step to advance the combo too, one jab would count twice and the ordered jab would fail.
+    ChallengeModeOptions c;
+    c.actionSequence = {Hit(jab, true), Hit(kick, true)};
+    c.nonSequentialActions = {Hit(jab, true)};
+    Start({c});
+    HitWith(jab, one);
+    EXPECT_TRUE(runner->nonSequentialActions[0]->completed);
+    EXPECT_EQ(runner->currentAction, 1);
+    EXPECT_EQ(runner->currentComboMove, 1);
+    two->stunTime = Fix64(1);
+    HitWith(kick, one);
+    EXPECT_TRUE(runner->complete);
+}
+
 TEST_F(Challenge, LifeAndGaugeStepsReadFractionsOfTheCharactersMaximum)
 {
     ChallengeModeOptions c;

@@ -8,6 +8,7 @@
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Input/InputController.h"
 #include "Core/Input/OvakController.h"
+#include "Core/Manager/ChallengeMode.h"
 #include "Core/Manager/GameManager.h"
 #include "Core/Manager/OvakAddons.h"
 #include "Core/Manager/UIManager.h"
@@ -206,6 +207,31 @@ TEST_F(StartupTest, TheRuleBasedOpponentIsFoundByItsProbeNameAndGivenItsInstruct
     Ovak::SetFuzzyAI(2, nullptr, difficulty); // no character: told there is none
     EXPECT_EQ(fuzzy->received, nullptr);
     EXPECT_EQ(fuzzy->calls, 3);
+}
+
+TEST_F(StartupTest, AChallengeThatNamesRuleBasedInstructionsPlaysThemAgainstThePlayer)
+{
+    Ovak3D::OvakAddons::Register(
+        Ovak3D::OvakAddons::RuleBasedAI,
+        [](Platform::SceneObject& owner) -> Platform::Component& { return owner.AddComponent<FakeRuleBasedAI>(); });
+    CreateHub();
+    auto* fuzzy = dynamic_cast<FakeRuleBasedAI*>(Ovak::p2FuzzyAI.Get());
+    ASSERT_NE(fuzzy, nullptr);
+    auto& runner = Platform::SceneObject::Create("Challenge").AddComponent<Ovak3D::ChallengeMode>();
+
+    Ovak3D::PlayerStateSettings settings;
+    settings.playerController = Ovak3D::CharacterInputSource::FuzzyAI;
+    settings.fuzzyAI = std::make_shared<Ovak3D::AIInfo>();
+    runner.SetPlayerSettings(settings, 2);
+    EXPECT_TRUE(Ovak::p2Controller->isCPU);
+    EXPECT_EQ(Ovak::p2Controller->cpuController(), fuzzy);
+    EXPECT_EQ(fuzzy->received, settings.fuzzyAI.get());
+
+    settings.fuzzyAI = nullptr; // no instructions: no source, and the seat stays as it was
+    runner.SetPlayerSettings(settings, 2);
+    EXPECT_TRUE(Ovak::p2Controller->isCPU);
+    EXPECT_EQ(Ovak::p2Controller->cpuController(), nullptr);
+    EXPECT_EQ(fuzzy->calls, 1);
 }
 
 TEST_F(StartupTest, TheFullInterfaceAsksForTheIntroAndStillInitialisesBothControllers)

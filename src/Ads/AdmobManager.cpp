@@ -176,6 +176,11 @@ bool AdmobManager::IsAnyBannerLoaded()
     return bannerManager && bannerManager->IsAnyLoaded();
 }
 
+float AdmobManager::BottomBannerHeight()
+{
+    return bannerManager ? bannerManager->BottomHeight() : 0;
+}
+
 void AdmobManager::ShowInterstitialAd()
 {
     if (interstitialManager)

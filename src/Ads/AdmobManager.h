@@ -83,6 +83,7 @@ public:
     void HideBottomBanner() override;
     void HideAllBanners() override;
     bool IsAnyBannerLoaded() override;
+    float BottomBannerHeight() override;
     void ShowInterstitialAd() override;
     bool IsInterstitialReady() override;
     bool IsInterstitialLoading() override;

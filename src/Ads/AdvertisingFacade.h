@@ -28,6 +28,9 @@ public:
     virtual void HideBottomBanner() = 0;
     virtual void HideAllBanners() = 0;
     virtual bool IsAnyBannerLoaded() = 0;
+    // The height in screen pixels that the bottom banner covers while it is shown; 0 while none is. Controls drawn
+    // at pixel positions keep above it.
+    virtual float BottomBannerHeight() = 0;
 
     virtual void ShowInterstitialAd() = 0;
     virtual bool IsInterstitialReady() = 0;

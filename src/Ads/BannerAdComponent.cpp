@@ -149,6 +149,11 @@ bool BannerAdComponent::IsAnyLoaded() const
     return (topLoaded && topBannerView) || (bottomLoaded && bottomBannerView);
 }
 
+float BannerAdComponent::BottomHeight() const
+{
+    return bottomLoaded && bottomBannerView ? bottomBannerView->HeightInPixels() : 0;
+}
+
 void BannerAdComponent::OnDestroy()
 {
     life.reset();

@@ -35,6 +35,8 @@ public:
     void HideBottomBanner();
     void HideAllBanners();
     bool IsAnyLoaded() const;
+    // Screen pixels that the bottom banner covers while it is visible, else 0.
+    float BottomHeight() const;
 
     void Awake() override;
     void OnDestroy() override;

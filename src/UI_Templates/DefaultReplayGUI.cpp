@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "Ads/AdvertisingFacade.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Network/Netcode/FluxCapacitor.h"
@@ -59,10 +60,18 @@ void DefaultReplayGUI::OnGUI()
 {
     if (!enableControls || !Ovak::gameRunning)
         return;
+    // The pause menu and its pages take the screen: the rows would lie over its buttons.
+    if (Ovak::IsPaused())
+        return;
     static const Platform::GuiSkin kit = KitSkin();
     const Platform::GuiSkin previous = Gui::skin;
     Gui::skin = kit;
     const glm::vec2 screen = Platform::UiFrameInput::current.screenSize;
+    // The frame slider's rectangle reaches 15 pixels below the rows: past the screen's edge that is harmless, over a
+    // banner it would cover the banner and take its touches, so over a banner the rows stand 15 pixels higher.
+    Ads::AdvertisingFacade* ads = Ads::AdvertisingFacade::Current();
+    const float banner = ads ? ads->BottomBannerHeight() : 0;
+    const float bottom = banner > 0 ? screen.y - banner - 15 : screen.y;
     if (enableStateTrackerControls) {
         if (Gui::Button({10, 10, 160, 40}, "Save State"))
             SaveState();
@@ -71,65 +80,66 @@ void DefaultReplayGUI::OnGUI()
     }
     if (enableRecordingControls) {
         if (isPlayback)
-            PlaybackRows(screen.x, screen.y);
+            PlaybackRows(screen.x, bottom);
         else
-            RecordingRows(screen.y);
+            RecordingRows(bottom);
     }
     Gui::skin = previous;
 }
 
-void DefaultReplayGUI::RecordingRows(float h)
+void DefaultReplayGUI::RecordingRows(float bottom)
 {
     if (isRecording) {
-        if (Gui::Button({10, h - 50, 50, 40}, "Stop"))
+        if (Gui::Button({10, bottom - 50, 50, 40}, "Stop"))
             StopRecording();
         return;
     }
     if (enableRecording) {
-        Gui::Box({10, h - 80, 80, 25}, "Buffer Size");
-        TypeBufferSize(Gui::TextField({95, h - 80, 55, 25}, std::to_string(maxBuffer), 6));
-        if (Gui::Button({10, h - 50, 50, 40}, "Rec")) {
+        Gui::Box({10, bottom - 80, 80, 25}, "Buffer Size");
+        TypeBufferSize(Gui::TextField({95, bottom - 80, 55, 25}, std::to_string(maxBuffer), 6));
+        if (Gui::Button({10, bottom - 50, 50, 40}, "Rec")) {
             StartRecording();
             return;
         }
     }
-    if (enablePlayback && !(recordedFrames->empty() && track1->empty()) && Gui::Button({70, h - 50, 50, 40}, "Replay"))
+    if (enablePlayback && !(recordedFrames->empty() && track1->empty()) &&
+        Gui::Button({70, bottom - 50, 50, 40}, "Replay"))
         Play(true);
 }
 
-void DefaultReplayGUI::PlaybackRows(float w, float h)
+void DefaultReplayGUI::PlaybackRows(float w, float bottom)
 {
     const NetworkOptions& network = Ovak::config->networkOptions;
     if (network.synchronizationAction == NetworkSynchronizationAction::PlaybackTool && network.generateVariableLog &&
-        Ovak::FluxCapacitor && Gui::Button({10, h - 130, 140, 25}, "Generate Log"))
+        Ovak::FluxCapacitor && Gui::Button({10, bottom - 130, 140, 25}, "Generate Log"))
         Ovak::FluxCapacitor->CreateLogFile(Ovak::currentFrame);
     if (!track2->empty()) {
-        if (Gui::Button({10, h - 110, 60, 25}, "Rec 1"))
+        if (Gui::Button({10, bottom - 110, 60, 25}, "Rec 1"))
             SetTrack(1);
-        if (Gui::Button({80, h - 110, 60, 25}, "Rec 2"))
+        if (Gui::Button({80, bottom - 110, 60, 25}, "Rec 2"))
             SetTrack(2);
     }
-    Gui::Box({10, h - 80, 80, 25}, "Frame:");
-    Gui::Box({100, h - 80, 70, 25}, std::to_string(currentStartingFrame + currentRecFrame));
-    if (enablePlayerControl && Gui::Button({10, h - 50, 50, 40}, "Back")) {
+    Gui::Box({10, bottom - 80, 80, 25}, "Frame:");
+    Gui::Box({100, bottom - 80, 70, 25}, std::to_string(currentStartingFrame + currentRecFrame));
+    if (enablePlayerControl && Gui::Button({10, bottom - 50, 50, 40}, "Back")) {
         Stop();
         return;
     }
     if (isPlaying) {
-        if (Gui::Button({70, h - 50, 50, 40}, "Pause"))
+        if (Gui::Button({70, bottom - 50, 50, 40}, "Pause"))
             Pause();
     } else {
-        if (Gui::Button({70, h - 50, 50, 40}, "Play"))
+        if (Gui::Button({70, bottom - 50, 50, 40}, "Play"))
             Play(false);
-        if (Gui::Button({130, h - 50, 50, 40}, "<<"))
+        if (Gui::Button({130, bottom - 50, 50, 40}, "<<"))
             MoveBack();
-        if (Gui::Button({190, h - 50, 50, 40}, ">>"))
+        if (Gui::Button({190, bottom - 50, 50, 40}, ">>"))
             MoveForward();
     }
     const bool wasEnabled = Gui::enabled;
     Gui::enabled = wasEnabled && !isPlaying;
     const float last = float(std::max<size_t>(recordedFrames->size(), 1) - 1);
-    const float value = Gui::HorizontalSlider({250, h - 25, w - 280, 40}, float(currentRecFrame), 0, last);
+    const float value = Gui::HorizontalSlider({250, bottom - 25, w - 280, 40}, float(currentRecFrame), 0, last);
     Gui::enabled = wasEnabled;
     if (!isPlaying && int32_t(value) != currentRecFrame)
         SetFrame(int32_t(value));

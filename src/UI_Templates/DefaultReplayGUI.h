@@ -1,7 +1,8 @@
 #pragma once
 // The game's replay overlay: save and load of the whole fight state, recording, and playback with frame stepping
 // and a frame slider, drawn with the immediate-mode interface in the interface kit's colours while a game runs
-// and the replay tool's controls are on. It only draws and calls the replay tool's operations.
+// and the replay tool's controls are on, and not over the pause menu. It only draws and calls the replay tool's
+// operations. The rows at the bottom stand on the bottom banner when one is shown, never under it.
 #include "Core/Network/Netcode/ReplayMode.h"
 
 namespace Ovak3D {
@@ -18,8 +19,9 @@ public:
     static void Describe(Reflect::Fields<DefaultReplayGUI>& f) { f.Base<ReplayMode>(); }
 
 private:
-    void RecordingRows(float height);
-    void PlaybackRows(float width, float height);
+    // `bottom` is the lowest pixel row that nothing covers: the screen's height less a shown bottom banner.
+    void RecordingRows(float bottom);
+    void PlaybackRows(float width, float bottom);
 };
 
 } // namespace Ovak3D

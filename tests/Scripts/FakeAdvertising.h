@@ -32,6 +32,7 @@ public:
     void HideBottomBanner() override { calls.push_back("HideBottomBanner"); }
     void HideAllBanners() override { calls.push_back("HideAllBanners"); }
     bool IsAnyBannerLoaded() override { return true; }
+    float BottomBannerHeight() override { return 0; }
     void ShowInterstitialAd() override { calls.push_back("ShowInterstitialAd"); }
     bool IsInterstitialReady() override { return true; }
     bool IsInterstitialLoading() override { return false; }

@@ -75,6 +75,8 @@ public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual bool IsVisible() const = 0;
+    // The height in screen pixels that the banner covers at its edge while it is visible; 0 while it is hidden.
+    virtual float HeightInPixels() const = 0;
     // Takes it off the screen for good.
     virtual void Destroy() = 0;
 

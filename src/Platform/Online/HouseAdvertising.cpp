@@ -14,6 +14,7 @@
 #include "Platform/Ui/EventSystem.h"
 #include "Platform/Ui/RectLayout.h"
 #include "Platform/Ui/Selectable.h"
+#include "Platform/Ui/UiInput.h"
 
 namespace Platform::Online {
 
@@ -342,6 +343,16 @@ public:
     }
 
     bool IsVisible() const override { return view && view->activeSelf(); }
+
+    // From this frame's screen size rather than the last layout: a banner shown this frame has not been laid out.
+    float HeightInPixels() const override
+    {
+        const RectTransform* rect = IsVisible() ? view->rectTransform() : nullptr;
+        const CanvasScaler* scaler = service.CanvasRoot().GetComponent<CanvasScaler>();
+        if (!rect || !scaler)
+            return 0;
+        return RectLayout::Size(*rect).y * scaler->ComputeScale(UiFrameInput::current.screenSize);
+    }
 
     void Destroy() override
     {

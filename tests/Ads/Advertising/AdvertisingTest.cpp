@@ -285,11 +285,17 @@ TEST_F(AdvertisingTest, OnlyOneBannerShowsAndDisabledBannersOnlyWarn)
     EXPECT_FALSE(banners.topBannerView->IsVisible()); // loaded, then hidden by the facade
     facade.ShowTopBanner();
     EXPECT_TRUE(banners.topBannerView->IsVisible());
+    EXPECT_EQ(facade.BottomBannerHeight(), 0) << "only the top banner is up";
     facade.ShowBottomBanner(); // the battle start
     EXPECT_FALSE(banners.topBannerView->IsVisible());
     EXPECT_TRUE(banners.bottomBannerView->IsVisible());
+    // 64 units of a canvas that scales a 1280x720 design to cover the screen.
+    Platform::UiFrameInput::current.screenSize = {1920, 1080};
+    EXPECT_FLOAT_EQ(facade.BottomBannerHeight(), 96);
+    Platform::UiFrameInput::current.screenSize = {1280, 720};
     facade.HideAllBanners();
     EXPECT_FALSE(banners.bottomBannerView->IsVisible());
+    EXPECT_EQ(facade.BottomBannerHeight(), 0);
 
     // A second facade destroys its own object; the first keeps its holders and what they loaded.
     Platform::SceneObject& second = Platform::SceneObject::Create("Second");

@@ -35,6 +35,7 @@ struct FakeAds : Ads::AdvertisingFacade
     void HideBottomBanner() override { ++bottomBannersHidden; }
     void HideAllBanners() override {}
     bool IsAnyBannerLoaded() override { return false; }
+    float BottomBannerHeight() override { return 0; }
     void ShowInterstitialAd() override { ++interstitials; }
     bool IsInterstitialReady() override { return true; }
     bool IsInterstitialLoading() override { return false; }

@@ -1,0 +1,178 @@
+// The replay overlay: its rows at the bottom of the screen stand above a shown bottom banner at every supported
+// screen size, so that the banner covers none of them and a touch on the banner reaches none of them; nothing is
+// drawn over the pause menu; the buffer field keeps only digits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Ads/AdvertisingFacade.h"
+#include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/Manager/Ovak.h"
+#include "Platform/Assets/AssetDatabase.h"
+#include "Platform/Scene/Engine.h"
+#include "Platform/Ui/Gui.h"
+#include "UI_Templates/DefaultReplayGUI.h"
+
+namespace {
+
+// The house banner: 560 by 64 canvas units at the middle of the bottom edge, on a canvas that scales a 1280x720
+// design to cover the screen.
+struct BannerAds : Ads::AdvertisingFacade
+{
+    float height = 0;
+    void ShowTopBanner() override {}
+    void ShowBottomBanner() override {}
+    void HideTopBanner() override {}
+    void HideBottomBanner() override {}
+    void HideAllBanners() override {}
+    bool IsAnyBannerLoaded() override { return true; }
+    float BottomBannerHeight() override { return height; }
+    void ShowInterstitialAd() override {}
+    bool IsInterstitialReady() override { return false; }
+    bool IsInterstitialLoading() override { return false; }
+    void ShowRewardedAd(Ads::RewardCallback) override {}
+    bool IsRewardedReady() override { return false; }
+    bool IsRewardedLoading() override { return false; }
+    void ShowAppOpenAd() override {}
+    bool IsAppOpenReady() override { return false; }
+    bool IsAppOpenLoading() override { return false; }
+};
+
+struct ScreenSize
+{
+    float width, height;
+    float Scale() const { return std::min(width / 1280, height / 720); }
+};
+const ScreenSize kSizes[] = {{1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}};
+
+class ReplayOverlay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Platform::Engine::Reset();
+        Ovak::ResetStatics();
+        Platform::Gui::Reset();
+        Platform::AssetDatabase::Main().SetRoot(std::string(VELLMOR_SOURCE_DIR) + "/assets");
+        Ovak::config = std::make_shared<Ovak3D::GlobalInfo>();
+        Ovak::gameRunning = true;
+        Ovak::timeScale = 1;
+        Ads::AdvertisingFacade::SetCurrent(&ads);
+        overlay = &Platform::SceneObject::Create("Replay").AddComponent<Ovak3D::DefaultReplayGUI>();
+        overlay->showConsoleMessages = false;
+    }
+    void TearDown() override
+    {
+        Ads::AdvertisingFacade::SetCurrent(nullptr);
+        Platform::Gui::Reset();
+        Ovak::ResetStatics();
+        Platform::Engine::Reset();
+    }
+
+    // One pass at the given size with the bottom banner shown; a mouse click at `click` (top-left pixels) if given.
+    // Returns the lowest pixel row that anything was drawn on.
+    float Pass(ScreenSize size, std::optional<glm::vec2> click = std::nullopt)
+    {
+        ads.height = 64 * size.Scale();
+        Platform::UiFrameInput input;
+        input.screenSize = {size.width, size.height};
+        if (click) {
+            Platform::UiPointer pointer;
+            pointer.position = {click->x, size.height - click->y};
+            pointer.pressed = pointer.released = true;
+            input.pointers.push_back(pointer);
+        }
+        Platform::UiFrameInput::current = input;
+        Platform::Gui::BeginPass(input);
+        overlay->OnGUI();
+        Platform::Gui::EndPass();
+        float lowest = 0;
+        for (const auto& vertex : Platform::Gui::DrawList().vertices)
+            lowest = std::max(lowest, vertex.position.y);
+        return lowest;
+    }
+
+    // A paused playback of a few recorded frames, with a second track: every playback row is drawn.
+    void StartPausedPlayback()
+    {
+        overlay->recordedFrames->resize(5);
+        overlay->track2->resize(5);
+        overlay->currentRecFrame = 2;
+        overlay->isPlayback = true;
+        overlay->isPlaying = false;
+    }
+
+    BannerAds ads;
+    Ovak3D::DefaultReplayGUI* overlay = nullptr;
+};
+
+TEST_F(ReplayOverlay, NoRowLiesUnderTheBottomBannerAtAnySupportedSize)
+{
+    for (const ScreenSize size : kSizes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        const float bannerTop = size.height - 64 * size.Scale();
+        overlay->isPlayback = false;
+        overlay->recordedFrames->resize(3);
+        EXPECT_LE(Pass(size), bannerTop) << "recording rows";
+        const std::vector<std::string> recording = Platform::Gui::DrawnTexts();
+        EXPECT_NE(std::find(recording.begin(), recording.end(), "Replay"), recording.end());
+
+        StartPausedPlayback();
+        const float lowest = Pass(size);
+        const std::vector<std::string> texts = Platform::Gui::DrawnTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Rec 2"), texts.end());
+        EXPECT_LE(lowest, bannerTop) << "playback rows";
+        EXPECT_GT(lowest, bannerTop - 40) << "the rows stand on the banner, not far above it";
+
+        // A tap on the banner, across the frame slider's columns, leaves the frame where it was.
+        Pass(size, glm::vec2{size.width / 2, size.height - 8 * size.Scale()});
+        EXPECT_EQ(overlay->currentRecFrame, 2);
+    }
+}
+
+TEST_F(ReplayOverlay, WithoutABannerTheRowsKeepTheirPlaceAtTheScreensEdge)
+{
+    ads.height = 0;
+    StartPausedPlayback();
+    Platform::UiFrameInput input;
+    input.screenSize = {1280, 720};
+    // The ">>" button at (190, H - 50, 50, 40) of a screen with no banner.
+    Platform::UiPointer pointer;
+    pointer.position = {215, 720 - 690};
+    pointer.pressed = pointer.released = true;
+    input.pointers.push_back(pointer);
+    Platform::UiFrameInput::current = input;
+    Ads::AdvertisingFacade::SetCurrent(nullptr);
+    Platform::Gui::BeginPass(input);
+    overlay->OnGUI();
+    Platform::Gui::EndPass();
+    EXPECT_EQ(overlay->currentRecFrame, 3);
+}
+
+TEST_F(ReplayOverlay, NothingIsDrawnOverThePauseMenu)
+{
+    StartPausedPlayback();
+    Pass(kSizes[0]);
+    EXPECT_FALSE(Platform::Gui::DrawnTexts().empty());
+    Ovak::PauseGame(true);
+    Pass(kSizes[0]);
+    EXPECT_TRUE(Platform::Gui::DrawnTexts().empty());
+    Ovak::PauseGame(false);
+    Pass(kSizes[0]);
+    EXPECT_FALSE(Platform::Gui::DrawnTexts().empty());
+}
+
+TEST_F(ReplayOverlay, TheBufferFieldKeepsOnlyDigits)
+{
+    overlay->TypeBufferSize("12a3");
+    EXPECT_EQ(overlay->maxBuffer, 123);
+    overlay->TypeBufferSize("");
+    EXPECT_EQ(overlay->maxBuffer, 123) << "an empty field leaves the buffer as it was";
+    overlay->TypeBufferSize("abc");
+    EXPECT_EQ(overlay->maxBuffer, 123);
+}
+
+} // namespace

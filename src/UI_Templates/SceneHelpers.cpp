@@ -325,7 +325,7 @@ std::string MoveListText::ListOf(const Ovak3D::CharacterInfo* character, int32_t
 {
     if (!character)
         return {};
-    std::string list = character->characterName + "\n";
+    std::string list;
     for (const Ovak3D::MoveSetEntry& entry : character->moveSetReferences) {
         if (!entry.reference)
             continue;
@@ -344,13 +344,19 @@ std::string MoveListText::ListOf(const Ovak3D::CharacterInfo* character, int32_t
 
 void MoveListText::OnEnable()
 {
-    if (player1)
-        player1->text = ListOf(Ovak::GetPlayer1().get(), 1);
-    if (player2)
-        player2->text = ListOf(Ovak::GetPlayer2().get(), 2);
+    const Ovak::CharacterInfoPtr fighters[] = {Ovak::GetPlayer1(), Ovak::GetPlayer2()};
+    const Platform::Ref<Platform::Text> lists[] = {player1, player2};
+    const Platform::Ref<Platform::Text> names[] = {player1Name, player2Name};
+    for (int32_t i = 0; i < 2; ++i) {
+        if (lists[i])
+            lists[i]->text = ListOf(fighters[i].get(), i + 1);
+        if (names[i])
+            names[i]->text = fighters[i] ? fighters[i]->characterName : std::string();
+    }
 }
 
 void MoveListText::Describe(Reflect::Fields<MoveListText>& f)
 {
-    f.Base<Platform::Component>()("player1", &MoveListText::player1)("player2", &MoveListText::player2);
+    f.Base<Platform::Component>()("player1", &MoveListText::player1)("player2", &MoveListText::player2)(
+        "player1Name", &MoveListText::player1Name)("player2Name", &MoveListText::player2Name);
 }

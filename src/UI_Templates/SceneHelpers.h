@@ -124,18 +124,21 @@ public:
     static void Describe(Reflect::Fields<BoundControlsText>& f);
 };
 
-// Writes each fighter's move list (name and inputs of every attack of its first stance) into two texts whenever
-// it is shown: the pause menu's move lists. A move is named by its description, or by its move name without one;
-// its buttons are the keys (and pad buttons) that the player of that side has bound.
+// Writes each fighter's name and move list (name and inputs of every attack of its first stance) into texts
+// whenever it is shown: the pause menu's move lists, each under its fighter's name as a heading. A move is named by
+// its description, or by its move name without one; its buttons are the keys (and pad buttons) that the player of
+// that side has bound.
 class MoveListText : public Platform::Component
 {
     VELLMOR_COMPONENT(MoveListText)
 public:
-    Platform::Ref<Platform::Text> player1;
+    Platform::Ref<Platform::Text> player1; // the moves
     Platform::Ref<Platform::Text> player2;
+    Platform::Ref<Platform::Text> player1Name; // the heading above them
+    Platform::Ref<Platform::Text> player2Name;
 
     void OnEnable() override;
-    // The list of a character as the given player's: its name, then one line per move.
+    // The moves of a character as the given player's, one line per move; empty for no character.
     static std::string ListOf(const Ovak3D::CharacterInfo* character, int32_t player);
 
     static void Describe(Reflect::Fields<MoveListText>& f);

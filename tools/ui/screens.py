@@ -87,8 +87,8 @@ def screen_root(name, components, children, backdrop=True, scrim=False):
 
 def toast(name, title, note, color=INK):
     """A small result panel (hidden until shown); it hides itself again 2 s after it shows, since it lies over the
-    status line."""
-    return copy(K + "Panel.json", name, at(0, -150, 460, 120, (0.5, 1)), [{"type": "Disableafterdelay"}], children=[
+    status line, which it covers whole: from the heading's foot down."""
+    return copy(K + "Panel.json", name, at(0, -TOP_BANNER - 76, 460, 120, (0.5, 1)), [{"type": "Disableafterdelay"}], children=[
         heading("Title", title, at(0, -18, 420, 48, (0.5, 1)), 40, "MiddleCenter", color),
         label("Note", note, 20, MUTED, "MiddleCenter", BODY, at(0, 20, 420, 30, (0.5, 0))),
     ], active=False)
@@ -334,10 +334,16 @@ def versus_after_battle():
 def congratulations():
     s = "Congratulations"
     c = "DefaultCongratulationsScreen"
-    return screen_root(s, [{"type": c, "winerPng": s + "/Winner", "loserPng": s + "/Loser"}], [
+    # The two fighters' pictures lie on cards of their own: a picture takes the colour of its image, and an outline
+    # would trace its cut-out.
+    return screen_root(s, [{"type": c, "winerPng": s + "/Winner/Picture", "loserPng": s + "/Loser/Picture"}], [
         heading("Heading", "Champion", at(0, -40, 800, 110, (0.5, 1)), 110, "MiddleCenter", GOLD),
-        node("Winner", at(-130, 30, 200, 200), [image(RAISED, 18), outline(GOLD, 3)]),
-        node("Loser", at(150, 10, 140, 140), [image(RAISED, 14), outline()]),
+        node("Winner", at(-130, 30, 200, 200), [image(RAISED, 18), outline(GOLD, 3)], [
+            node("Picture", fill((24, 24)), [image([1, 1, 1, 1], preserveAspect=True, raycastTarget=False)]),
+        ]),
+        node("Loser", at(150, 10, 140, 140), [image(RAISED, 14), outline()], [
+            node("Picture", fill((16, 16)), [image([0.62, 0.62, 0.66, 1], preserveAspect=True, raycastTarget=False)]),
+        ]),
         label("Note", "The story is yours.", 24, MUTED, "MiddleCenter", BODY, at(0, -120, 600, 34)),
         primary("Continue", "Continue", at(-180, 96, 320, 64, (0.5, 0)), call(s, c, "Continuebtn")),
         secondary("Home", "Main menu", at(180, 96, 320, 64, (0.5, 0)), call(s, c, "HomeBtn")),
@@ -438,14 +444,20 @@ def options():
         label("Engine Label", "Opponent style", 24, INK, "MiddleLeft", BODY_BOLD, at(-150, -40, 420, 52)),
         secondary("Engine", "Random", at(200, -40, 240, 56), call(s, c, "ToggleAIEngine"), caption_size=28),
         toggle("Debug", "Show debug information", -110, "OnDebugModeToggle"),
-        secondary("Privacy", "Privacy policy", at(-190, -184, 300, 56), call(s, c, "OnPrivacypolicyBtn"),
-                  caption_size=28),
-        secondary("Controls", "Controls", at(190, -184, 300, 56), call(s, c, "GoToControlsScreen"), caption_size=28),
+        # The controls button is shown only with an input add-on that remaps keys: the row centres what it shows.
+        node("Links", at(0, -184, 760, 56), [
+            {"type": "HorizontalLayoutGroup", "spacing": 80, "childAlignment": "MiddleCenter",
+             "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+             "childForceExpandHeight": False}], [
+            secondary("Privacy", "Privacy policy", at(0, 0, 300, 56), call(s, c, "OnPrivacypolicyBtn"),
+                      caption_size=28),
+            secondary("Controls", "Controls", at(0, 0, 300, 56), call(s, c, "GoToControlsScreen"), caption_size=28),
+        ]),
     ])
     return screen_root(s, [
         {"type": c, "musicToggle": p + "Music", "soundToggle": p + "Sounds", "musicSlider": p + "Music Volume",
          "soundSlider": p + "Sound Volume", "difficultyName": p + "Difficulty",
-         "aiEngineName": p + "Engine/Caption", "debugModeToggle": p + "Debug", "changeControlsButton": p + "Controls",
+         "aiEngineName": p + "Engine/Caption", "debugModeToggle": p + "Debug", "changeControlsButton": p + "Links/Controls",
          "leftButton": p + "Easier", "rightButton": p + "Harder", "buttonDelay": 0.2,
          "privacyPolicyLink": "https://vellmor.example/privacy"},
     ], [
@@ -508,20 +520,27 @@ def pause():
         ]),
         back_button(s, c, "GoToScreen", argument=0),
     ], active=False)
-    # A fighter has two dozen moves: the lists take the height of the design area and shrink their type to fit.
-    # A move is one line, never broken: its inputs stay beside its name.
+    # A fighter has two dozen moves: the lists take the height of the design area under their fighter's name and
+    # shrink their type to fit. A move is one line, never broken: its inputs stay beside its name.
     def move_list(name, x_from, x_to):
-        return label(name, "", 19, INK, "UpperLeft", BODY, rect((x_from, 0), (x_to, 1), (0, 0), (-24, 0)),
+        return label(name, "", 19, INK, "UpperLeft", BODY, rect((x_from, 0), (x_to, 1), (0, -26), (-24, -52)),
                      resizeTextForBestFit=True, resizeTextMinSize=10, resizeTextMaxSize=19,
                      horizontalOverflow="Overflow")
+
+    def fighter_name(name, x_from, x_to, color):
+        return label(name, "", 36, color, "MiddleLeft", DISPLAY, rect((x_from, 1), (x_to, 1), (0, 0), (-24, 42), (0.5, 1)),
+                     resizeTextForBestFit=True, resizeTextMinSize=20, resizeTextMaxSize=36)
 
     moves = node("Moves Screen", fill(), [{"type": "OvakScreen", "highlightFirstOption": False}], [
         panel("Card", at(0, 48, 1100, 584), [
             heading("Heading", "Move list", at(0, -16, 600, 56, (0.5, 1)), 48, "MiddleCenter"),
             node("List", rect((0, 0), (1, 1), (0, -28), (-48, -104)), [
                 {"type": "MoveListText", "player1": s + "/Moves Screen/Card/List/Player 1",
-                 "player2": s + "/Moves Screen/Card/List/Player 2"}], [
-                move_list("Player 1", 0, 0.5), move_list("Player 2", 0.5, 1),
+                 "player2": s + "/Moves Screen/Card/List/Player 2",
+                 "player1Name": s + "/Moves Screen/Card/List/Player 1 Name",
+                 "player2Name": s + "/Moves Screen/Card/List/Player 2 Name"}], [
+                fighter_name("Player 1 Name", 0, 0.5, EMBER), move_list("Player 1", 0, 0.5),
+                fighter_name("Player 2 Name", 0.5, 1, STEEL), move_list("Player 2", 0.5, 1),
             ]),
         ]),
         back_button(s, c, "GoToScreen", argument=0),
@@ -579,14 +598,17 @@ def story_page(name, kicker, title, lines, portrait=None, accent=EMBER, delay=12
         label("Title", title, 72, INK, "MiddleLeft", DISPLAY, at(text_x, 140, text_w, 84, (0.5, 0.5), (0, 0.5)),
               resizeTextForBestFit=True, resizeTextMinSize=36, resizeTextMaxSize=72),
         node("Rule", at(text_x, 92, 120, 5, (0.5, 0.5), (0, 0.5)), [image(accent, 2, raycastTarget=False)]),
-        label("Lines", "\n\n".join(lines), 26, INK, "UpperLeft", BODY, at(text_x, 70, text_w, 300, (0.5, 0.5), (0, 1)),
+        # with a reward the lines leave room for its badge above the button
+        label("Lines", "\n\n".join(lines), 26, INK, "UpperLeft", BODY,
+              at(text_x, 70, text_w, 240 if reward else 300, (0.5, 0.5), (0, 1)),
               lineSpacing=1.15, resizeTextForBestFit=True, resizeTextMinSize=18, resizeTextMaxSize=26),
         primary("Continue", caption_text, at(-32, 32, 320, 64, (1, 0)), call(s, c, "GoToNextScreen")),
     ]
     if reward:
-        # the pay of a won battle lies over the page; its badge then sits in the free bottom-left corner
+        # the pay of a won battle lies over the page; its badge then sits above the button, clear of the bottom
+        # banner that the page is shown with
         kids.append(copy("ui/RewardPanel.json", "Reward Panel",
-                         overrides=[{"path": "Paid", "rectTransform": at(32, 32, 420, 72, (0, 0))}]))
+                         overrides=[{"path": "Paid", "rectTransform": at(-32, 112, 420, 72, (1, 0))}]))
     screen = {"type": c, "delayBeforeGoingToNextScreen": delay}
     if reward:
         # the page waits for the player, who first takes the pay: neither a key nor the clock leaves it

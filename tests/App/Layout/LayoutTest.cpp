@@ -58,6 +58,13 @@ const std::set<std::string> kBottomBannerScreens = {
     "ui/Credits.json", // after the story's last fight
 };
 
+// The story's pages between fights are shown under either banner: the first under the menu's top banner, the
+// others under the bottom banner that a fight leaves up. The opening always follows the menu.
+bool UnderEitherBanner(const std::string& path)
+{
+    return path.rfind("ui/story/", 0) == 0 && path != "ui/story/Opening.json";
+}
+
 // Siblings of which the screen shows one at a time (by name): what an owned and a locked stage or move offer.
 const std::set<std::pair<std::string, std::string>> kAlternatives = {
     {"Select", "Buy"}, {"Select", "Try With Ad"}, {"Price", "Owned"}};
@@ -92,9 +99,10 @@ protected:
     static std::vector<std::string> Templates()
     {
         std::vector<std::string> out;
-        for (const auto& entry : fs::directory_iterator(fs::path(VELLMOR_SOURCE_DIR) / "assets" / "ui"))
-            if (entry.path().extension() == ".json")
-                out.push_back("ui/" + entry.path().filename().string());
+        for (const char* folder : {"ui", "ui/story"})
+            for (const auto& entry : fs::directory_iterator(fs::path(VELLMOR_SOURCE_DIR) / "assets" / folder))
+                if (entry.path().extension() == ".json")
+                    out.push_back(std::string(folder) + "/" + entry.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -134,6 +142,8 @@ protected:
             {"Main Menu/Coins/Amount", "9999999"},
             {"Options/Card/Difficulty", "Impossible"},
             {"Continue/Count", "10"},
+            {"Pause/Moves Screen/Card/List/Player 1 Name", fighter},
+            {"Pause/Moves Screen/Card/List/Player 2 Name", fighter},
             {"Pause/Moves Screen/Card/List/Player 1", Longest(moveLists)},
             {"Pause/Moves Screen/Card/List/Player 2", Longest(moveLists)},
         };
@@ -319,10 +329,14 @@ protected:
                     r.y + r.height > window.height + slack)
                     faults.push_back(fmt::format("{}: {} lies outside the window {}", where, name, Describe(r)));
             }
-            const UiRect& banner = kBottomBannerScreens.count(shownPath) ? banners[1] : banners[0];
-            if ((IsControl(o) || ShowsText(o)) && !Clipped(top) && Overlap(r, banner, 0.5f))
-                faults.push_back(fmt::format("{}: {} {} {} lies under a banner", where,
-                                             IsControl(o) ? "control" : "text", name, Describe(r)));
+            const bool bottom = kBottomBannerScreens.count(shownPath) > 0;
+            for (int i = 0; i < 2; ++i) {
+                if ((i == 1) != bottom && !UnderEitherBanner(shownPath))
+                    continue;
+                if ((IsControl(o) || ShowsText(o)) && !Clipped(top) && Overlap(r, banners[i], 0.5f))
+                    faults.push_back(fmt::format("{}: {} {} {} lies under a banner", where,
+                                                 IsControl(o) ? "control" : "text", name, Describe(r)));
+            }
             if (shownPath == "ui/BattleOverlay.json" && ShowsText(o))
                 for (const UiRect& control : touchControls)
                     if (Overlap(r, control, 0.5f))
@@ -367,8 +381,9 @@ protected:
                 fmt::format("{}: text \"{}\" shows {} of its {} characters", what, text.text, shown, total));
             return;
         }
-        // Glyphs may reach a little past the box (side bearings, outlines); more than that is cut or spills.
-        const float slack = 6 * canvas->scaleFactor();
+        // Glyphs may reach a little past the box (side bearings, outlines); more than that is cut or spills. A glyph's
+        // padding is whole pixels whatever the scale, so the slack never falls below 6 pixels.
+        const float slack = std::max(6 * canvas->scaleFactor(), 6.0f);
         glm::vec2 lo{0, 0}, hi{0, 0};
         for (const Platform::LaidOutGlyph& g : laid.glyphs) {
             lo = glm::min(lo, g.min);

@@ -67,8 +67,15 @@ void CharacterSelectionScreen::OnCharacterSelectionAllowed(int32_t characterInde
 
     const auto& character = selectableCharacters[static_cast<size_t>(characterIndex)];
     const int32_t other = player == 1 ? 2 : 1;
-    if (Ovak::GetCharacterInfo(player) || Ovak::GetCharacterInfo(other) == character)
+    if (Ovak::GetCharacterInfo(player))
         return;
+    if (Ovak::GetCharacterInfo(other) == character) {
+        // Not taken twice by a tap, but hovered: Next takes the hovered fighter, so a tap can set up a mirror match
+        // as the stick can. A new player owns one fighter, and training and two players need a second side.
+        if (!storyMode)
+            HoverUpdate(player, characterIndex);
+        return;
+    }
     SetShown(reselectbtn, storyMode);
     if (characterIndex == hoveredCharacterIndex)
         return;

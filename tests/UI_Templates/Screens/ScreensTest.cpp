@@ -380,6 +380,34 @@ TEST_F(Screens, OnceTheSelectionMovesOnNeitherCancelNorReselectTakesTheFighterAw
     }
 }
 
+TEST_F(Screens, WithOneFighterOwnedATapAndNextSetUpAMirrorMatch)
+{
+    Wallet().UnlockCharacter(0);
+    config->gameGUI.characterSelectionScreen = Screen("DefaultCharacterSelectionScreen");
+    Ovak::gameMode = Ovak3D::GameMode::VersusMode;
+    Ovak::StartCharacterSelectionScreen(0);
+    auto* selection = Current<DefaultCharacterSelectionScreen>();
+    ASSERT_NE(selection, nullptr);
+    Ovak::gameMode = Ovak3D::GameMode::TrainingMode;
+    const auto owned = std::make_shared<Ovak3D::CharacterInfo>();
+    const auto locked = std::make_shared<Ovak3D::CharacterInfo>();
+    selection->selectableCharacters = {owned, locked};
+    selection->p1HoverIndex = 0;
+    selection->p2HoverIndex = 1;
+
+    selection->Nextbtn();
+    ASSERT_EQ(Ovak::GetPlayer1(), owned);
+    selection->Nextbtn();
+    EXPECT_EQ(Ovak::GetPlayer2(), nullptr) << "player 2 hovers a locked fighter";
+    selection->TrySelectCharacter(0); // the grid button of player 1's fighter
+    EXPECT_EQ(selection->p2HoverIndex, 0);
+    EXPECT_EQ(Ovak::GetPlayer2(), nullptr) << "a tap only hovers";
+    selection->Nextbtn();
+    EXPECT_EQ(Ovak::GetPlayer1(), owned) << "player 1 keeps the pick";
+    EXPECT_EQ(Ovak::GetPlayer2(), owned);
+    EXPECT_TRUE(selection->closing);
+}
+
 // ---- stage selection ----------------------------------------------------------------------------------------------
 
 TEST_F(Screens, TheStageConfirmRefusesALockedStageUnlessBoughtOrTriedAfterAnAdvertisement)

@@ -1,6 +1,7 @@
 #include "UI_Templates/MainMenuScreen.h"
 
 #include "Core/Manager/Ovak.h"
+#include "Core/Network/Connectors/MultiplayerAPI.h"
 #include "Platform/Ui/Selectable.h"
 #include "Scripts/MusicManager.h"
 #include "UI_Templates/Analytics.h"
@@ -43,8 +44,11 @@ void MainMenuScreen::GoToChallengeModeScreen()
 
 void MainMenuScreen::GoToNetworkOptionsScreen()
 {
-    // The back ends know no lobby yet (the only one never connects): always the connection screen.
-    Ovak::StartNetworkConnectionScreen();
+    const MultiplayerAPI* api = Ovak::MultiplayerAPI();
+    if (api && api->IsInsideLobby())
+        Ovak::StartNetworkOptionsScreen();
+    else
+        Ovak::StartNetworkConnectionScreen();
 }
 
 void MainMenuScreen::GoToOptionsScreen()

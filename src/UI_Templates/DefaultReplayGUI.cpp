@@ -2,12 +2,14 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "Ads/AdvertisingFacade.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Network/Netcode/FluxCapacitor.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Gui.h"
 
 namespace Ovak3D {
@@ -63,83 +65,105 @@ void DefaultReplayGUI::OnGUI()
     // The pause menu and its pages take the screen: the rows would lie over its buttons.
     if (Ovak::IsPaused())
         return;
+    // Laid out in units of the interface's design area, as the battle overlay beside it is: on a bigger screen the
+    // canvas scale grows the controls and their type, so they keep their places beside the life bars. At the design
+    // size (and without a canvas) a unit is a pixel.
+    unit = Ovak::canvas ? Ovak::canvas->scaleFactor() : 1.0f;
     static const Platform::GuiSkin kit = KitSkin();
     const Platform::GuiSkin previous = Gui::skin;
     Gui::skin = kit;
+    for (Platform::GuiStyle* style : {&Gui::skin.box, &Gui::skin.button, &Gui::skin.textField, &Gui::skin.label}) {
+        style->fontSize = int(std::lround(float(style->fontSize) * unit));
+        style->padding *= unit;
+        style->cornerRadius *= unit;
+    }
     const glm::vec2 screen = Platform::UiFrameInput::current.screenSize;
-    // The frame slider's rectangle reaches 15 pixels below the rows: past the screen's edge that is harmless, over a
-    // banner it would cover the banner and take its touches, so over a banner the rows stand 15 pixels higher.
+    // The frame slider's rectangle reaches 15 units below the rows: past the screen's edge that is harmless, over a
+    // banner it would cover the banner and take its touches, so over a banner the rows stand 15 units higher.
     Ads::AdvertisingFacade* ads = Ads::AdvertisingFacade::Current();
     const float banner = ads ? ads->BottomBannerHeight() : 0;
-    const float bottom = banner > 0 ? screen.y - banner - 15 : screen.y;
+    bottom = banner > 0 ? screen.y - banner - 15 * unit : screen.y;
     if (enableStateTrackerControls) {
-        if (Gui::Button({10, 10, 160, 40}, "Save State"))
+        if (Gui::Button(Top(10, 10, 160, 40), "Save State"))
             SaveState();
-        if (Gui::Button({10, 60, 160, 40}, "Load State"))
+        if (Gui::Button(Top(10, 60, 160, 40), "Load State"))
             LoadState();
     }
     if (enableRecordingControls) {
         if (isPlayback)
-            PlaybackRows(screen.x, bottom);
+            PlaybackRows(screen.x);
         else
-            RecordingRows(bottom);
+            RecordingRows();
     }
     Gui::skin = previous;
 }
 
-void DefaultReplayGUI::RecordingRows(float bottom)
+Platform::GuiRect DefaultReplayGUI::Top(float x, float y, float w, float h) const
+{
+    return {x * unit, y * unit, w * unit, h * unit};
+}
+
+Platform::GuiRect DefaultReplayGUI::Bottom(float x, float above, float w, float h) const
+{
+    return {x * unit, bottom - above * unit, w * unit, h * unit};
+}
+
+void DefaultReplayGUI::RecordingRows()
 {
     if (isRecording) {
-        if (Gui::Button({10, bottom - 50, 50, 40}, "Stop"))
+        if (Gui::Button(Bottom(10, 50, 50, 40), "Stop"))
             StopRecording();
         return;
     }
     if (enableRecording) {
-        Gui::Box({10, bottom - 80, 80, 25}, "Buffer Size");
-        TypeBufferSize(Gui::TextField({95, bottom - 80, 55, 25}, std::to_string(maxBuffer), 6));
-        if (Gui::Button({10, bottom - 50, 50, 40}, "Rec")) {
+        Gui::Box(Bottom(10, 80, 80, 25), "Buffer Size");
+        TypeBufferSize(Gui::TextField(Bottom(95, 80, 55, 25), std::to_string(maxBuffer), 6));
+        if (Gui::Button(Bottom(10, 50, 50, 40), "Rec")) {
             StartRecording();
             return;
         }
     }
     if (enablePlayback && !(recordedFrames->empty() && track1->empty()) &&
-        Gui::Button({70, bottom - 50, 50, 40}, "Replay"))
+        Gui::Button(Bottom(70, 50, 50, 40), "Replay"))
         Play(true);
 }
 
-void DefaultReplayGUI::PlaybackRows(float w, float bottom)
+void DefaultReplayGUI::PlaybackRows(float width)
 {
     const NetworkOptions& network = Ovak::config->networkOptions;
     if (network.synchronizationAction == NetworkSynchronizationAction::PlaybackTool && network.generateVariableLog &&
-        Ovak::FluxCapacitor && Gui::Button({10, bottom - 130, 140, 25}, "Generate Log"))
+        Ovak::FluxCapacitor && Gui::Button(Bottom(10, 130, 140, 25), "Generate Log"))
         Ovak::FluxCapacitor->CreateLogFile(Ovak::currentFrame);
     if (!track2->empty()) {
-        if (Gui::Button({10, bottom - 110, 60, 25}, "Rec 1"))
+        if (Gui::Button(Bottom(10, 110, 60, 25), "Rec 1"))
             SetTrack(1);
-        if (Gui::Button({80, bottom - 110, 60, 25}, "Rec 2"))
+        if (Gui::Button(Bottom(80, 110, 60, 25), "Rec 2"))
             SetTrack(2);
     }
-    Gui::Box({10, bottom - 80, 80, 25}, "Frame:");
-    Gui::Box({100, bottom - 80, 70, 25}, std::to_string(currentStartingFrame + currentRecFrame));
-    if (enablePlayerControl && Gui::Button({10, bottom - 50, 50, 40}, "Back")) {
+    Gui::Box(Bottom(10, 80, 80, 25), "Frame:");
+    Gui::Box(Bottom(100, 80, 70, 25), std::to_string(currentStartingFrame + currentRecFrame));
+    if (enablePlayerControl && Gui::Button(Bottom(10, 50, 50, 40), "Back")) {
         Stop();
         return;
     }
     if (isPlaying) {
-        if (Gui::Button({70, bottom - 50, 50, 40}, "Pause"))
+        if (Gui::Button(Bottom(70, 50, 50, 40), "Pause"))
             Pause();
     } else {
-        if (Gui::Button({70, bottom - 50, 50, 40}, "Play"))
+        if (Gui::Button(Bottom(70, 50, 50, 40), "Play"))
             Play(false);
-        if (Gui::Button({130, bottom - 50, 50, 40}, "<<"))
+        if (Gui::Button(Bottom(130, 50, 50, 40), "<<"))
             MoveBack();
-        if (Gui::Button({190, bottom - 50, 50, 40}, ">>"))
+        if (Gui::Button(Bottom(190, 50, 50, 40), ">>"))
             MoveForward();
     }
     const bool wasEnabled = Gui::enabled;
     Gui::enabled = wasEnabled && !isPlaying;
     const float last = float(std::max<size_t>(recordedFrames->size(), 1) - 1);
-    const float value = Gui::HorizontalSlider({250, bottom - 25, w - 280, 40}, float(currentRecFrame), 0, last);
+    // The slider runs to 30 units short of the screen's right edge.
+    Platform::GuiRect slider = Bottom(250, 25, 0, 40);
+    slider.width = width - 280 * unit;
+    const float value = Gui::HorizontalSlider(slider, float(currentRecFrame), 0, last);
     Gui::enabled = wasEnabled;
     if (!isPlaying && int32_t(value) != currentRecFrame)
         SetFrame(int32_t(value));

@@ -4,6 +4,7 @@
 // and the replay tool's controls are on, and not over the pause menu. It only draws and calls the replay tool's
 // operations. The rows at the bottom stand on the bottom banner when one is shown, never under it.
 #include "Core/Network/Netcode/ReplayMode.h"
+#include "Platform/Ui/Gui.h"
 
 namespace Ovak3D {
 
@@ -19,9 +20,16 @@ public:
     static void Describe(Reflect::Fields<DefaultReplayGUI>& f) { f.Base<ReplayMode>(); }
 
 private:
-    // `bottom` is the lowest pixel row that nothing covers: the screen's height less a shown bottom banner.
-    void RecordingRows(float bottom);
-    void PlaybackRows(float width, float bottom);
+    void RecordingRows();
+    void PlaybackRows(float width);
+    // A rectangle in design units from the top left, and one `above` units over the rows' baseline.
+    Platform::GuiRect Top(float x, float y, float w, float h) const;
+    Platform::GuiRect Bottom(float x, float above, float w, float h) const;
+
+    float unit = 1; // screen pixels per design unit, for this pass
+    // The rows' baseline in pixels: the lowest row that nothing covers, the screen's height less a shown bottom
+    // banner.
+    float bottom = 0;
 };
 
 } // namespace Ovak3D

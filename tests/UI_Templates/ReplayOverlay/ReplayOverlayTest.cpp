@@ -13,6 +13,7 @@
 #include "Core/Manager/Ovak.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Gui.h"
 #include "UI_Templates/DefaultReplayGUI.h"
 
@@ -61,6 +62,13 @@ protected:
         Ovak::gameRunning = true;
         Ovak::timeScale = 1;
         Ads::AdvertisingFacade::SetCurrent(&ads);
+        // The interface root: its scale is the overlay's design unit.
+        auto& root = Platform::SceneObject::Create("Canvas", nullptr, true);
+        auto& scaler = root.AddComponent<Platform::CanvasScaler>();
+        scaler.uiScaleMode = Platform::ScaleMode::ScaleWithScreenSize;
+        scaler.referenceResolution = {1280, 720};
+        scaler.screenMatchMode = Platform::ScreenMatchMode::Expand;
+        Ovak::canvas = &root.AddComponent<Platform::Canvas>();
         overlay = &Platform::SceneObject::Create("Replay").AddComponent<Ovak3D::DefaultReplayGUI>();
         overlay->showConsoleMessages = false;
     }
@@ -86,6 +94,7 @@ protected:
             input.pointers.push_back(pointer);
         }
         Platform::UiFrameInput::current = input;
+        Ovak::canvas->UpdateLayout(input.screenSize);
         Platform::Gui::BeginPass(input);
         overlay->OnGUI();
         Platform::Gui::EndPass();
@@ -125,7 +134,7 @@ TEST_F(ReplayOverlay, NoRowLiesUnderTheBottomBannerAtAnySupportedSize)
         const std::vector<std::string> texts = Platform::Gui::DrawnTexts();
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Rec 2"), texts.end());
         EXPECT_LE(lowest, bannerTop) << "playback rows";
-        EXPECT_GT(lowest, bannerTop - 40) << "the rows stand on the banner, not far above it";
+        EXPECT_GT(lowest, bannerTop - 40 * size.Scale()) << "the rows stand on the banner, not far above it";
 
         // A tap on the banner, across the frame slider's columns, leaves the frame where it was.
         Pass(size, glm::vec2{size.width / 2, size.height - 8 * size.Scale()});
@@ -133,23 +142,18 @@ TEST_F(ReplayOverlay, NoRowLiesUnderTheBottomBannerAtAnySupportedSize)
     }
 }
 
-TEST_F(ReplayOverlay, WithoutABannerTheRowsKeepTheirPlaceAtTheScreensEdge)
+TEST_F(ReplayOverlay, WithoutABannerTheRowsKeepTheirPlaceAtTheScreensEdgeInDesignUnits)
 {
-    ads.height = 0;
-    StartPausedPlayback();
-    Platform::UiFrameInput input;
-    input.screenSize = {1280, 720};
-    // The ">>" button at (190, H - 50, 50, 40) of a screen with no banner.
-    Platform::UiPointer pointer;
-    pointer.position = {215, 720 - 690};
-    pointer.pressed = pointer.released = true;
-    input.pointers.push_back(pointer);
-    Platform::UiFrameInput::current = input;
     Ads::AdvertisingFacade::SetCurrent(nullptr);
-    Platform::Gui::BeginPass(input);
-    overlay->OnGUI();
-    Platform::Gui::EndPass();
-    EXPECT_EQ(overlay->currentRecFrame, 3);
+    StartPausedPlayback();
+    // The ">>" button at (190, H - 50, 50, 40) design units, pressed at its centre: each press steps one frame.
+    int32_t frame = overlay->currentRecFrame;
+    for (const ScreenSize size : {kSizes[0], kSizes[1]}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        const float unit = size.Scale();
+        Pass(size, glm::vec2{215 * unit, size.height - 30 * unit});
+        EXPECT_EQ(overlay->currentRecFrame, ++frame);
+    }
 }
 
 TEST_F(ReplayOverlay, NothingIsDrawnOverThePauseMenu)

@@ -146,7 +146,9 @@ void ControlsScript::WalkOrSideStep(const InputReferences& reference, const Inpu
     if (Gameplay() == GameplayType::_3DArena || !CanWalk() ||
         inputHeldDown[role] <= Physics().currentPhysicsData._horizontalMovementDelay)
         return;
-    Physics().MoveX(role == ButtonPress::Forward ? -mirror : mirror, event.axisRaw);
+    // The walk's world direction comes from the axis value; `MoveX` is told only whether it goes towards the
+    // opponent, which picks the sub-state and the speed.
+    Physics().MoveX(role == ButtonPress::Forward ? 1 : -1, event.axisRaw);
 }
 
 void ControlsScript::ReadyBlockAndParry(ButtonPress role, bool firstFrame)

@@ -2,6 +2,8 @@
 // translation, moves read frame by frame and assists.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Core/fixtures/DuelFighters.h"
 
 using namespace Ovak3D;
@@ -163,6 +165,43 @@ TEST(ControlsScript, AOneFrameTapTestsOnceAndWalkingStartsAfterTheDelay)
     duel.p1.Release();
     duel.Frame();
     EXPECT_EQ(p1.inputHeldDown[ButtonPress::Forward], Fix64(0)) << "a release forgets the hold";
+}
+
+// Towards the opponent is forward for either side: player 1 walks forward to the right, player 2 to the left, each at
+// the forward speed and with a jump that carries the forward distance; away is the back walk and the back jump.
+TEST(ControlsScript, BothPlayersWalkForwardAtTheForwardSpeedAndBackAtTheBackSpeed)
+{
+    struct Row
+    {
+        int player, x;
+        SubStates walk;
+        double speed, jumpDistance; // the speed in world x
+    };
+    for (const Row& row : {Row{1, 1, SubStates::MovingForward, 8, 7}, Row{1, -1, SubStates::MovingBack, -5, 3},
+                           Row{2, -1, SubStates::MovingForward, -8, 7}, Row{2, 1, SubStates::MovingBack, 5, 3}}) {
+        Duel duel;
+        Ovak::config->selectedStage->groundFriction = 0; // the walk keeps the speed it was given
+        duel.Spawn();
+        DuelFighters::Player& player = row.player == 1 ? duel.p1 : duel.p2;
+        ControlsScript& walker = *player.controls;
+        PhysicsData& data = walker.Physics().currentPhysicsData;
+        data._moveForwardSpeed = 8;
+        data._moveBackSpeed = 5;
+        data._jumpDistance = 7;
+        data._jumpBackDistance = 3;
+        const Fix64 start = walker.worldTransform._position.x;
+        player.Hold(row.x);
+        duel.Frame();
+        const std::string side = "player " + std::to_string(row.player) + " holding " + std::to_string(row.x);
+        EXPECT_EQ(walker.currentSubState, row.walk) << side;
+        EXPECT_EQ(double(walker.Physics().activeForces.x), row.speed) << side;
+        EXPECT_NEAR(double(walker.worldTransform._position.x - start), row.speed / 60, 1e-6) << side;
+        player.Hold(row.x, 1);
+        for (int i = 0; i < 10 && walker.Physics().IsGrounded(); ++i)
+            duel.Frame();
+        ASSERT_FALSE(walker.Physics().IsGrounded()) << side;
+        EXPECT_EQ(double(walker.Physics().horizontalJumpForce), row.jumpDistance) << side;
+    }
 }
 
 // Up held for some frames, then let go, with a pressure-sensitive jump: a release sooner than the minimum delay

@@ -158,6 +158,9 @@ void ControlsScript::ReadyBlockAndParry(ButtonPress role, bool firstFrame)
     if (role == ButtonPress::Back && basics.blockEnabled && block.blockType == BlockType::HoldBack &&
         !Physics().isTakingOff)
         potentialBlock = true;
+    // A stick turned from back straight to forward never rests, so no release lowers the guard: forward does.
+    if (role == ButtonPress::Forward && block.blockType == BlockType::HoldBack)
+        potentialBlock = false;
     const bool tapped = (role == ButtonPress::Back && block.parryType == ParryType::TapBack) ||
                         (role == ButtonPress::Forward && block.parryType == ParryType::TapForward);
     if (tapped && (potentialParry == 0 || block.easyParry) && firstFrame && MayStartParry())

@@ -1,4 +1,6 @@
 // Starting, ending and reading a move frame by frame: the move's frame-stamped lists, its frame links and its end.
+#include <algorithm>
+
 #include "Core/Physics/ControlsScriptDetail.h"
 #include "Core/Physics/ProjectileMoveScript.h"
 #include "Platform/Render/Components.h"
@@ -23,6 +25,33 @@ bool Due(Entry& entry, const MoveInfo& move)
 bool Within(int32_t frame, int32_t begin, int32_t end)
 {
     return begin <= frame && frame < end;
+}
+
+// Whether a move's blockable area exists in the move's current frame: in its custom window, while its hits are
+// active, or all through the move. The area read in a frame stands through the collision phase that follows, which
+// tests the hits at the next frame: so the hits' frames [begin, end] are met by an area of frames [begin - 1, end).
+bool BlockableNow(const MoveInfo& move, const BlockArea& area)
+{
+    switch (area.blockableActiveFrames) {
+    case BlockableActiveFrames::EntireMove:
+        return true;
+    case BlockableActiveFrames::BetweenActiveFrames: {
+        if (move.hits.empty())
+            return false;
+        int32_t begin = move.hits.front().activeFramesBegin;
+        int32_t end = move.hits.front().activeFramesEnds;
+        for (const Hit& hit : move.hits) {
+            begin = std::min(begin, hit.activeFramesBegin);
+            end = std::max(end, hit.activeFramesEnds);
+        }
+        return Within(move.currentFrame, begin - 1, end);
+    }
+    case BlockableActiveFrames::Disabled:
+        return false;
+    case BlockableActiveFrames::Custom:
+        break;
+    }
+    return Within(move.currentFrame, area.activeFramesBegin, area.activeFramesEnds);
 }
 
 // The file name of a template without its folders and extension.
@@ -247,7 +276,7 @@ void ControlsScript::UpdateBlockableArea(MoveInfo& move)
     const BlockArea& area = move.blockableArea;
     if (area.blockableActiveFrames == BlockableActiveFrames::Disabled)
         return;
-    if (!Within(move.currentFrame, area.activeFramesBegin, area.activeFramesEnds)) {
+    if (!BlockableNow(move, area)) {
         HitBoxes().blockableArea = nullptr;
         return;
     }

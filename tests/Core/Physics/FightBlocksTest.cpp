@@ -2,6 +2,8 @@
 // a parry by tapping forward, and a projectile that hits, is blocked and is parried.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Core/Manager/InstantiatedGameObject.h"
 #include "Core/Physics/ProjectileMoveScript.h"
 #include "Core/fixtures/SparringFighters.h"
@@ -63,6 +65,53 @@ TEST(FightBlocks, AGuardMeetsHitsByTheirHeightAndTakesOnlyChipDamage)
                 << name;
         }
     }
+}
+
+// A band in front of the attacker that lasts while the hits are active, or all through the move, with no window of
+// its own: a held back meets the hit within it by the hit's height. A custom window left empty guards nothing.
+TEST(FightBlocks, AnAreaBetweenTheActiveFramesOrOverTheWholeMoveNeedsNoWindowOfItsOwn)
+{
+    struct Row
+    {
+        BlockableActiveFrames frames;
+        HitType hitType;
+        bool crouching, blocked;
+    };
+    for (const Row& row : {Row{BlockableActiveFrames::BetweenActiveFrames, HitType::Mid, false, true},
+                           Row{BlockableActiveFrames::BetweenActiveFrames, HitType::Low, true, true},
+                           Row{BlockableActiveFrames::BetweenActiveFrames, HitType::Low, false, false},
+                           Row{BlockableActiveFrames::EntireMove, HitType::High, false, true},
+                           Row{BlockableActiveFrames::Custom, HitType::Mid, false, false}}) {
+        const std::string name = std::string(Reflect::EnumName(row.frames)) + " " + Reflect::EnumName(row.hitType) +
+                                 (row.crouching ? " crouching" : " standing");
+        Hit hit = Sparring::Punch(50, 20, 4, 6);
+        hit.hitType = row.hitType;
+        auto move = Sparring::Strike("strike", {hit});
+        move->blockableArea.blockableActiveFrames = row.frames;
+        move->blockableArea.blockableAreaType = BlockableAreaType::Distance;
+        move->blockableArea.frontDistance = 6;
+        Bout bout;
+        bout.Spawn({move});
+        StrikeAtAGuard(bout, row.crouching);
+        EXPECT_EQ(bout.p2.controls->GetLifePoints(), row.blocked ? Fix64(995) : Fix64(950)) << name;
+    }
+}
+
+TEST(FightBlocks, AStickTurnedFromBackStraightToForwardLowersTheGuard)
+{
+    Bout bout;
+    bout.Spawn({GuardedStrike("strike", Sparring::Punch(50, 20))});
+    ControlsScript& p2 = *bout.p2.controls;
+    p2.Physics().currentPhysicsData._horizontalMovementDelay = 1;
+    bout.p2.Hold(1); // back for player 2
+    bout.Frames(3);
+    ASSERT_TRUE(p2.potentialBlock);
+    bout.p2.Hold(-1); // forward, with no frame at rest between
+    bout.Frame();
+    EXPECT_FALSE(p2.potentialBlock);
+    bout.Press();
+    bout.Until([&] { return !bout.p1.controls->currentMove; }, 60);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(950)) << "a fighter walking in is hit";
 }
 
 TEST(FightBlocks, AChipThatWouldTakeTheLastLifePointLandsAsAHit)

@@ -3,7 +3,8 @@ art/fight/make.py (the move data). Times are seconds of the clip; the move data 
 
 A row's "timing" is (wind-up ends, contact, contact held until, back in the stance); the hit is active from the
 frame of contact for "active" frames. "clip" names the clip kind that art/lib/attacks.py makes (with the fighter's
-style), "limb" the body part that strikes (its hurt box follows that body part's baked position).
+style), "limb" the body part that strikes (its hurt box follows that body part's baked position). A "distance" is
+the range at which the computer opponents play the move (the default is close, or far for a projectile).
 """
 
 # Buttons: 1 light punch, 2 heavy punch, 3 light kick, 4 heavy kick, 5 throw, 6 special (stance, assist).
@@ -152,7 +153,7 @@ SPECIALS = {
              stun=22, block=10, push=4, special=True),
         dict(name="PoleStance", title="Lamp Pole Stance", clip="stance_change", limb="rightHand",
              timing=(0.1, 0.2, 0.3, 0.5), active=1, sequence=["Down", "Down"], buttons=["Button6"], state="Stand",
-             stance="Stance2", special=True),
+             stance="Stance2", distance="Mid", special=True),
         dict(name="PoleThrust", title="Pole Thrust", clip="pole_thrust", limb=POLE_TIP,
              timing=(0.12, 0.22, 0.3, 0.66), active=5, buttons=["Button2"], state="Stand", hit="Mid",
              strength="Heavy", damage=70, stun=24, block=12, push=9, stance_only="Stance2"),
@@ -161,7 +162,7 @@ SPECIALS = {
              block=12, push=5, knockdown=True, stance_only="Stance2"),
         dict(name="PoleStanceEnd", title="Lamp Stance", clip="stance_change", limb="rightHand",
              timing=(0.1, 0.2, 0.3, 0.5), active=1, sequence=["Down", "Down"], buttons=["Button6"], state="Stand",
-             stance="Stance1", stance_only="Stance2"),
+             stance="Stance1", distance="VeryClose", stance_only="Stance2"),
         dict(name="Super", title="Lamplighter's Round", clip="super_flurry", limb="rightHand",
              timing=(0.3, 0.45, 1.2, 1.7), active=4, sequence=QCF, buttons=["Button2", "Button4"], state="Stand", hit="Mid",
              strength="Heavy", damage=60, hits=4, stun=30, block=14, push=3, last_push=18, super=True, advance=4),

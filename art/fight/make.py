@@ -306,7 +306,9 @@ class Fighter:
         return frames
 
     def classification(self, row):
-        if row.get("projectile"):
+        if row.get("stance"):
+            attack = "Neutral"  # a change of stance strikes nobody
+        elif row.get("projectile"):
             attack = "Projectile"
         elif row.get("hit") == "Launcher":
             attack = "AntiAir"
@@ -317,7 +319,7 @@ class Fighter:
         speed = "Fast" if row["timing"][1] <= 0.12 else ("Normal" if row["timing"][1] <= 0.25 else "Slow")
         out = {"attackType": attack, "hitType": row.get("hit", "Mid"), "startupSpeed": speed,
                "recoverySpeed": speed, "hitConfirmType": "Throw" if row.get("throw") else "Hit",
-               "preferableDistance": "Far" if row.get("projectile") else "Close",
+               "preferableDistance": row.get("distance") or ("Far" if row.get("projectile") else "Close"),
                "gaugeUsage": "All" if row.get("super") else "None", "anyAttackType": False, "anyHitType": False,
                "anyHitConfirmType": False}
         return out

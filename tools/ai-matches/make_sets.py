@@ -77,9 +77,9 @@ def baseline(style):
     speeds = [("VeryFast", "VeryDesirable"), ("Fast", "VeryDesirable"), ("Normal", "NotBad"),
               ("Slow", "VeryUndesirable"), ("VerySlow", "TheWorstOption")]
     # Speed counts for more than weight: a heavy blow that is beaten to the punch does nothing.
-    # The zoner weighs a move by its worst aspect (see instruction_set), and a blow that does no harm, such as
-    # taking up the pole or putting it away, is the worst thing to do within reach.
-    damages = [("VeryWeak", "TheWorstOption" if style == "zoner" else "NotBad"), ("Weak", "Desirable"),
+    # The zoner weighs a move by its worst aspect (see instruction_set): what does no harm, such as taking up the
+    # pole or putting it away, is a poor thing to do within reach, where her blows land.
+    damages = [("VeryWeak", "Undesirable" if style == "zoner" else "NotBad"), ("Weak", "Desirable"),
                ("Medium", "Desirable"), ("Strong", "Desirable"), ("VeryStrong", "Desirable")]
     kinds = [("NormalAttack", "Desirable"), ("Neutral", "NotBad"), ("Dive", "NotBad"), ("ForwardLauncher", "NotBad"),
              ("BackLauncher", "NotBad"), ("AntiAir", "Undesirable"),
@@ -213,7 +213,15 @@ def style_rules(style, behaviour):
                                                attack("Desirable", recoverySpeed="Normal"),
                                                attack("Desirable", hitConfirmType="Hit"),
                                                attack("Desirable", damage="VeryWeak")]),
-                 rule("NoLanternUpClose", close, [attack("TheWorstOption", attackType="Projectile")])]
+                 rule("NoLanternUpClose", close, [attack("TheWorstOption", attackType="Projectile")]),
+                 # Just out of reach she takes up the pole, whose tip strikes from there, and she puts it away
+                 # toe to toe: the two changes of stance are played at those distances (their preferable ones).
+                 rule("PoleFromMid", [[cond("Distance", playerDistance="Mid")]],
+                      [attack("Desirable", attackType="Neutral"), attack("Desirable", damage="VeryWeak"),
+                       attack("Desirable", startupSpeed="Normal"), attack("Desirable", recoverySpeed="Normal"),
+                       attack("Desirable", hitConfirmType="Hit")]),
+                 rule("PoleAwayUpClose", [[cond("Distance", playerDistance="VeryClose")]],
+                      [attack("Desirable", attackType="Neutral")])]
     elif style == "rush-down":
         rules = [rule("LowChains", [[cond("Distance", playerDistance="VeryClose")]],
                       [attack("Desirable", hitType="Low"), react("JumpForward", "NotBad")])]
@@ -246,9 +254,8 @@ def instruction_set(fighter, style, behaviour):
         "autoAttack": True, "obeyPreferableDistances": True,
         "attackFrequency": s["attack"] + (1 if behaviour == "Aggressive" else 0),
     }
-    # The zoner's pole stance strikes from the pole's tip and loses toe to toe, and its two changes look like a jab to
-    # every filter but damage: weighed by the worst aspect, a move that does no harm never weighs above 0, so she
-    # keeps to her lantern, fists and feet. An average would still let the change be drawn now and then.
+    # The zoner weighs a move by its worst aspect, so that a move is played only where every aspect of it suits:
+    # the lantern from afar, the changes of stance at their own distances.
     options = {
         "timeBetweenDecisions": 0.1, "timeBetweenActions": 0.05,
         "aggressiveness": s["aggressiveness"][behaviour], "ruleCompliance": 0.8, "comboEfficiency": 0.9,
@@ -277,7 +284,7 @@ LEVELS = [
     ("VeryEasy", 0.6, 0.3, 0.25, 0.2),
     ("Easy", 0.4, 0.2, 0.45, 0.4),
     ("Normal", 0.2, 0.1, 0.7, 0.7),
-    ("Hard", 0.1, 0.05, 0.85, 0.9),
+    ("Hard", 0.1, 0.05, 0.9, 0.9),
     ("VeryHard", 0.05, 0.03, 0.95, 1.0),
     ("Impossible", 0.0, 0.0, 1.0, 1.0),
 ]

@@ -48,7 +48,7 @@ TEST(Soak, TheDuelPlaysTheSameWithRollbackAtEveryFrame)
     ASSERT_FALSE(rolled.fault) << *rolled.fault;
     EXPECT_EQ(rolled.rollbacks, 199);
     EXPECT_EQ(rolled.hash, plain.hash);
-    EXPECT_EQ(plain.hash, 0xd26749da1313fc1cull)
+    EXPECT_EQ(plain.hash, 0x18dc814828426b2dull)
         << std::hex << plain.hash << ": the duel's simulated state has changed";
 }
 

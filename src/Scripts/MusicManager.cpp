@@ -121,6 +121,7 @@ void MusicManager::Awake()
         audioSource = &gameObject().AddComponent<Platform::AudioSource>();
     audioSource->loop = false;
     musicVolume = Ovak::GetMusicVolume();
+    hubVolumeSeen = musicVolume;
     audioSource->volume = musicVolume;
     wasAllowed = MusicAllowed();
 }
@@ -134,9 +135,11 @@ void MusicManager::Update()
 {
     if (!audioSource)
         return;
-    // The hub's volume and switch hold at once, whoever changed them.
+    // The hub's switch holds at once, and so does every change of its volume, whoever made it; between two
+    // changes the player's own SetVolume holds.
     const float hubVolume = std::clamp(Ovak::GetMusicVolume(), 0.0f, 1.0f);
-    if (hubVolume != musicVolume) {
+    if (hubVolume != hubVolumeSeen) {
+        hubVolumeSeen = hubVolume;
         musicVolume = hubVolume;
         if (!fade)
             audioSource->volume = musicVolume;

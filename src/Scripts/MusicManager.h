@@ -35,7 +35,7 @@ public:
     void PlayGameplayMusic() { PlayRandomMusic(); }
     // Plays one clip, cross-fading when a track is playing.
     void PlayMusic(const std::shared_ptr<Platform::AudioClip>& clip);
-    // Volume clamped to 0..1, applied at once.
+    // Volume clamped to 0..1, applied at once; it holds until the hub's music volume changes again.
     void SetVolume(float volume);
     void StopMusic();
     void PauseMusic();
@@ -58,6 +58,7 @@ private:
     // The hub's music switch (on without a configuration).
     static bool MusicAllowed();
     Platform::RoutineId fade;
+    float hubVolumeSeen = 1; // the hub's music volume when last looked at
     bool wasAllowed = true;
     bool isInstance = false;
 };

@@ -131,6 +131,23 @@ TEST_F(MusicTest, TheMusicSwitchSilencesAtOnceAndHoldsAtTheNextStart)
     EXPECT_FALSE(later.audioSource->isPlaying());
 }
 
+TEST_F(MusicTest, ItsOwnVolumeHoldsUntilTheHubVolumeChanges)
+{
+    MusicManager& music = MakePlayer({Clip("A", 60)});
+    Frames(2);
+    music.SetVolume(1.7f);
+    EXPECT_EQ(music.audioSource->volume, 1.0f) << "clamped to 0..1";
+    music.SetVolume(0.4f);
+    Frames(5);
+    EXPECT_EQ(music.musicVolume, 0.4f);
+    EXPECT_EQ(music.audioSource->volume, 0.4f);
+
+    config->musicVolume = 0.6f;
+    Frames(1);
+    EXPECT_EQ(music.musicVolume, 0.6f) << "a change of the hub's volume is followed at once";
+    EXPECT_EQ(music.audioSource->volume, 0.6f);
+}
+
 TEST_F(MusicTest, ACrossFadeStartedDuringAnotherReplacesIt)
 {
     MusicManager& music = MakePlayer({Clip("A", 60)}, 1);

@@ -73,9 +73,10 @@ Platform::Routine CustomCharacterSelection::BattleStart()
     Log::Info("show ad");
     const auto config = Ovak::config;
     const std::string stage = config && config->selectedStage ? config->selectedStage->stageName : std::string();
-    Log::Info("Analytics event gameplay_started: stage = {}", stage);
     if (analyticsEvent)
         analyticsEvent("gameplay_started", "stage", stage);
+    else
+        Log::Info("analytics event gameplay_started stage={}", stage);
     isTryStageLevel = false;
 }
 

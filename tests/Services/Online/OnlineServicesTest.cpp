@@ -279,6 +279,31 @@ TEST_F(OnlineServicesTest, AFailedConnectivityTestShowsThePopup)
     EXPECT_FALSE(initializer->IsInitialized());
 }
 
+TEST_F(OnlineServicesTest, ADependencyFailureKeepsTheServicesOffAndItsQuietLogShowsOnlyErrors)
+{
+    // An analytics file outside the profile folder fails the services' own check.
+    Platform::AssetDatabase::Main().AddOverride("services.json", "analyticsFile", "\"../outside.jsonl\"");
+    StartUp("/outdated");
+    initializer->enableDebugLog = false;
+    Run(5);
+    EXPECT_TRUE(log.Contains("[FirebaseInitializer] Dependency error: UnavailableInvalid", Log::Level::Error));
+    EXPECT_FALSE(initializer->IsInitialized());
+    EXPECT_FALSE(initializer->isInitializing);
+    initializer->LogEvent("mode_selected", {{"mode", "versus_mode"}});
+    EXPECT_TRUE(log.Contains("[FirebaseInitializer] Firebase not initialized. Cannot log event: mode_selected",
+                             Log::Level::Error));
+    for (const auto& line : log.lines)
+        if (line.text.rfind("[FirebaseInitializer] ", 0) == 0) {
+            EXPECT_EQ(line.level, Log::Level::Error) << line.text;
+        }
+    // Neither the remote configuration nor the update check ever starts: the outdated answer is never read.
+    EXPECT_FALSE(remote->IsInitialized());
+    EXPECT_FALSE(LoggedStart("[Remote Config]"));
+    EXPECT_FALSE(updatePopup->activeSelf());
+    EXPECT_FALSE(std::filesystem::exists(profile.parent_path() / "outside.jsonl"));
+    EXPECT_EQ(ActiveScene(), "Main");
+}
+
 TEST_F(OnlineServicesTest, AFailedFetchIsItsLogLineAndTheGameGoesOn)
 {
     const struct

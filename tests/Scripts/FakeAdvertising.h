@@ -1,7 +1,9 @@
 #pragma once
 // An advertising facade for tests: it writes down every call, and a rewarded advertisement "plays" only when the
 // test says so, with or without one ready.
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Ads/AdvertisingFacade.h"
@@ -16,6 +18,10 @@ public:
     std::vector<std::string> calls;
     bool rewardedReady = true;
     Ads::RewardCallback pendingReward;
+    float bottomBannerHeight = 0; // what a shown bottom banner covers, in pixels
+
+    // How often a call was made since the calls were last cleared.
+    long Count(std::string_view call) const { return std::count(calls.begin(), calls.end(), call); }
 
     // The user watched the advertisement to its end: the reward callback runs once.
     void EarnReward(double amount = 10)
@@ -32,7 +38,7 @@ public:
     void HideBottomBanner() override { calls.push_back("HideBottomBanner"); }
     void HideAllBanners() override { calls.push_back("HideAllBanners"); }
     bool IsAnyBannerLoaded() override { return true; }
-    float BottomBannerHeight() override { return 0; }
+    float BottomBannerHeight() override { return bottomBannerHeight; }
     void ShowInterstitialAd() override { calls.push_back("ShowInterstitialAd"); }
     bool IsInterstitialReady() override { return true; }
     bool IsInterstitialLoading() override { return false; }

@@ -10,6 +10,7 @@
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Registration.h"
+#include "Scripts/FakeAdvertising.h"
 #include <nlohmann/json.hpp>
 
 #include "Platform/Scene/Engine.h"
@@ -23,29 +24,6 @@ using FPLibrary::Fix64;
 using Ovak3D::DefaultBattleGUI;
 
 namespace {
-
-// Counts what the overlay asks of advertising.
-struct FakeAds : Ads::AdvertisingFacade
-{
-    int interstitials = 0;
-    int bottomBannersHidden = 0;
-    void ShowTopBanner() override {}
-    void ShowBottomBanner() override {}
-    void HideTopBanner() override {}
-    void HideBottomBanner() override { ++bottomBannersHidden; }
-    void HideAllBanners() override {}
-    bool IsAnyBannerLoaded() override { return false; }
-    float BottomBannerHeight() override { return 0; }
-    void ShowInterstitialAd() override { ++interstitials; }
-    bool IsInterstitialReady() override { return true; }
-    bool IsInterstitialLoading() override { return false; }
-    void ShowRewardedAd(Ads::RewardCallback) override {}
-    bool IsRewardedReady() override { return false; }
-    bool IsRewardedLoading() override { return false; }
-    void ShowAppOpenAd() override {}
-    bool IsAppOpenReady() override { return false; }
-    bool IsAppOpenLoading() override { return false; }
-};
 
 std::shared_ptr<Platform::Template> TemplateOf(const char* text)
 {
@@ -140,7 +118,7 @@ protected:
         return shown;
     }
 
-    FakeAds ads;
+    GameTest::FakeAdvertising ads;
     DefaultBattleGUI* gui = nullptr;
     Ovak3D::ControlsScript* one = nullptr;
     Ovak3D::ControlsScript* two = nullptr;
@@ -260,7 +238,7 @@ TEST_F(Overlay, AfterTheBattleEachModeGoesItsWay)
     };
     for (const Case& c : {Case{Ovak3D::GameMode::VersusMode, 1, 0}, Case{Ovak3D::GameMode::TrainingMode, 0, 1},
                           Case{Ovak3D::GameMode::StoryMode, 1, 0}}) {
-        ads = FakeAds{};
+        ads.calls.clear();
         Ovak::gameMode = c.mode;
         gui->OnGameBegin(one, two, nullptr);
         gui->OnGameEnd(one, two);
@@ -268,10 +246,10 @@ TEST_F(Overlay, AfterTheBattleEachModeGoesItsWay)
         EXPECT_TRUE(gui->player1.winner && !gui->player2.winner);
         for (int i = 0; i < 209; ++i)
             Ovak::ExecuteLocalDelayedActions();
-        EXPECT_EQ(ads.interstitials, 0) << "the menu waits the show-menu delay";
+        EXPECT_EQ(ads.Count("ShowInterstitialAd"), 0) << "the menu waits the show-menu delay";
         Ovak::ExecuteLocalDelayedActions();
-        EXPECT_EQ(ads.interstitials, c.interstitials) << int(c.mode);
-        EXPECT_EQ(ads.bottomBannersHidden, c.bannersHidden) << int(c.mode);
+        EXPECT_EQ(ads.Count("ShowInterstitialAd"), c.interstitials) << int(c.mode);
+        EXPECT_EQ(ads.Count("HideBottomBanner"), c.bannersHidden) << int(c.mode);
     }
 }
 

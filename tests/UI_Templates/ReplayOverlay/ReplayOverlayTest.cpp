@@ -15,32 +15,10 @@
 #include "Platform/Scene/Engine.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Gui.h"
+#include "Scripts/FakeAdvertising.h"
 #include "UI_Templates/DefaultReplayGUI.h"
 
 namespace {
-
-// The house banner: 560 by 64 canvas units at the middle of the bottom edge, on a canvas that scales a 1280x720
-// design to cover the screen.
-struct BannerAds : Ads::AdvertisingFacade
-{
-    float height = 0;
-    void ShowTopBanner() override {}
-    void ShowBottomBanner() override {}
-    void HideTopBanner() override {}
-    void HideBottomBanner() override {}
-    void HideAllBanners() override {}
-    bool IsAnyBannerLoaded() override { return true; }
-    float BottomBannerHeight() override { return height; }
-    void ShowInterstitialAd() override {}
-    bool IsInterstitialReady() override { return false; }
-    bool IsInterstitialLoading() override { return false; }
-    void ShowRewardedAd(Ads::RewardCallback) override {}
-    bool IsRewardedReady() override { return false; }
-    bool IsRewardedLoading() override { return false; }
-    void ShowAppOpenAd() override {}
-    bool IsAppOpenReady() override { return false; }
-    bool IsAppOpenLoading() override { return false; }
-};
 
 struct ScreenSize
 {
@@ -84,7 +62,9 @@ protected:
     // Returns the lowest pixel row that anything was drawn on.
     float Pass(ScreenSize size, std::optional<glm::vec2> click = std::nullopt)
     {
-        ads.height = 64 * size.Scale();
+        // The house banner: 560 by 64 canvas units at the middle of the bottom edge, on a canvas that scales a
+        // 1280x720 design to cover the screen.
+        ads.bottomBannerHeight = 64 * size.Scale();
         Platform::UiFrameInput input;
         input.screenSize = {size.width, size.height};
         if (click) {
@@ -114,7 +94,7 @@ protected:
         overlay->isPlaying = false;
     }
 
-    BannerAds ads;
+    GameTest::FakeAdvertising ads;
     Ovak3D::DefaultReplayGUI* overlay = nullptr;
 };
 

@@ -297,8 +297,9 @@ void ControlsScript::UpdateBlockableArea(MoveInfo& move)
 
 FPVector ControlsScript::BlockableAreaPosition(const MoveInfo& move, const BlockArea& area) const
 {
+    // A distance band lies in front of and behind the attacker: it is measured from where the attacker stands.
     if (area.blockableAreaType != BlockableAreaType::Custom)
-        return FPVector::zero; // a Distance area is measured by distance
+        return Position();
     if (move.animData.hitBoxDefinitionType == HitBoxDefinitionType::Custom) {
         const auto [box, definition] =
             CustomBoxAt(move.animData.customHitBoxDefinition.get(), area.hitBoxDefinitionIndex, move.currentFrame);

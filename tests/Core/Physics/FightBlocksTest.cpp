@@ -97,6 +97,39 @@ TEST(FightBlocks, AnAreaBetweenTheActiveFramesOrOverTheWholeMoveNeedsNoWindowOfI
     }
 }
 
+// A distance band is measured from the attacker, not from the middle of the stage: a guard held anywhere on the
+// stage meets the strike of either player.
+TEST(FightBlocks, ADistanceBandGuardsInFrontOfTheAttackerAnywhereOnTheStage)
+{
+    struct Row
+    {
+        int shift;
+        bool p2Attacks;
+    };
+    for (const Row& row :
+         {Row{0, false}, Row{20, false}, Row{-24, false}, Row{0, true}, Row{20, true}, Row{-24, true}}) {
+        const std::string name =
+            std::string(row.p2Attacks ? "player 2" : "player 1") + " striking at " + std::to_string(row.shift);
+        auto move = Sparring::Strike("strike", {Sparring::Punch(50, 20, 4, 6)});
+        move->blockableArea.blockableActiveFrames = BlockableActiveFrames::BetweenActiveFrames;
+        move->blockableArea.blockableAreaType = BlockableAreaType::Distance;
+        move->blockableArea.frontDistance = 6;
+        Bout bout;
+        bout.Spawn({move}, -2 + row.shift, 2 + row.shift);
+        DuelFighters::Player& attacker = row.p2Attacks ? bout.p2 : bout.p1;
+        DuelFighters::Player& guard = row.p2Attacks ? bout.p1 : bout.p2;
+        guard.controls->Physics().currentPhysicsData._horizontalMovementDelay = 1;
+        guard.Hold(row.p2Attacks ? -1 : 1); // back, away from the attacker
+        bout.Frames(3);
+        attacker.Hold(0, 0, true);
+        bout.Until([&] { return attacker.controls->currentMove != nullptr; }, 5);
+        attacker.Release();
+        bout.Until([&] { return !attacker.controls->currentMove; }, 60);
+        EXPECT_EQ(guard.controls->GetLifePoints(), Fix64(995)) << name << ": only the chip";
+        EXPECT_EQ(attacker.controls->GetLifePoints(), Fix64(1000)) << name;
+    }
+}
+
 TEST(FightBlocks, AStickTurnedFromBackStraightToForwardLowersTheGuard)
 {
     Bout bout;

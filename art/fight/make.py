@@ -375,8 +375,10 @@ class Fighter:
                                        "characterInfo": fighter_path(row["assist"], row["assist"] + ".json"),
                                        "enterMove": move_path(row["assist"], "AssistCharge")}]
         if row.get("name") == "ThrowSlam":
-            out["opponentOverride"] = [{"castingFrame": 0, "moveToPosition": True, "_position": [1.6, 0, 0],
-                                        "stun": True, "_stunTime": 0.5, "overrideHitAnimations": True,
+            # The thrown fighter is held where the two bodies meet (their collision masses apart, as the match
+            # step keeps them) and stays stunned, in frames, until the slam lands.
+            out["opponentOverride"] = [{"castingFrame": 0, "moveToPosition": True, "_position": [2.0, 0, 0],
+                                        "stun": True, "_stunTime": frame(0.5), "overrideHitAnimations": True,
                                         "resetAppliedForces": True, "standUpOptions": "HighKnockdownClip"}]
             out["opAppliedForces"] = [{"castingFrame": frame(0.4), "resetPreviousHorizontal": True,
                                        "_force": [8, 10, 0]}]

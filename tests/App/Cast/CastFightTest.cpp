@@ -21,6 +21,7 @@
 #include "Core/Physics/ControlsScript.h"
 #include "Core/Physics/HitBoxesScript.h"
 #include "Core/Physics/MoveSetScript.h"
+#include "Core/Physics/PhysicsScript.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Render/Components.h"
@@ -426,6 +427,37 @@ TEST_P(CastFightTest, EveryFighterHasAComboOfFourHitsThatEnds)
         }
         EXPECT_GE(bout.defender->fighter->comboHits, 4);
         EXPECT_TRUE(bout.Until([&] { return bout.defender->fighter->comboHits == 0; }, 300)) << "the combo never ends";
+    }
+}
+
+// A grab that connects turns into the throw: the thrown fighter is held where the two bodies meet, as close as the
+// match step lets any pair stand, and stays stunned until the slam lands.
+TEST_P(CastFightTest, AThrowHoldsTheThrownFighterStunnedWhereTheBodiesMeetUntilTheSlamLands)
+{
+    for (const auto& character : shipped->characters) {
+        SCOPED_TRACE(character->characterName);
+        const auto& opponent = shipped->characters[character == shipped->characters[0] ? 1 : 0];
+        Bout bout(character, opponent, FromTheLeft(), Fix64(2.6));
+        const std::shared_ptr<MoveInfo> grab = FindByTitle(*bout.attacker->fighter, "Grab");
+        ASSERT_TRUE(grab && !grab->hits.empty() && grab->hits[0].throwMove);
+        const MoveInfo& slam = *grab->hits[0].throwMove;
+        bout.Perform(*bout.attacker, *grab);
+        ASSERT_TRUE(bout.Until([&] { return bout.Playing(*bout.attacker, slam); }, 30)) << "the grab never held";
+        const ControlsScript& thrown = *bout.defender->fighter;
+        const Fix64 contact = thrown.myPhysicsScript->currentPhysicsData._groundCollisionMass +
+                              bout.attacker->fighter->myPhysicsScript->currentPhysicsData._groundCollisionMass;
+        int frames = 0;
+        for (; !bout.Struck() && frames < 60; ++frames) {
+            bout.Frame();
+            if (bout.Struck())
+                break;
+            ASSERT_EQ(thrown.currentSubState, SubStates::Stunned) << "free to act in frame " << frames;
+            const Fix64 apart =
+                FPVector::Distance(thrown.worldTransform._position, bout.attacker->fighter->worldTransform._position);
+            ASSERT_NEAR(double(apart), double(contact), 0.05) << "in frame " << frames;
+        }
+        EXPECT_TRUE(bout.Struck()) << "the slam never landed";
+        EXPECT_GT(frames, 10);
     }
 }
 

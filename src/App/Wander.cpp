@@ -19,6 +19,12 @@ constexpr int kLongestKeyHold = 40;    // frames
 constexpr int kLongestStroke = 20;     // frames a finger stays down
 constexpr int kLongestBackground = 90; // frames away
 constexpr int kFingerIds = 10;         // fingers cycle through these ids
+// A screen entered this soon after a press, with no other press in between, is where the press led. After a tap
+// on a button the hands wait as long, or until another screen holds the input: a screen fades out for 0.4 s before
+// the next is made, and some wait out a fade of their own first. Keys and pad buttons are pressed on without
+// waiting, so only a screen that follows at once (a pause screen) is put down to them.
+constexpr int kTapLeadFrames = 60;
+constexpr int kKeyLeadFrames = 4;
 
 } // namespace
 
@@ -62,6 +68,24 @@ bool Wanderer::Chance(int perMille)
     return Below(1000) < perMille;
 }
 
+size_t Wanderer::Pick(const std::vector<int>& weights)
+{
+    int total = 0;
+    for (int weight : weights)
+        total += weight;
+    int pick = Below(total);
+    size_t chosen = 0;
+    while (pick >= weights[chosen])
+        pick -= weights[chosen++];
+    return chosen;
+}
+
+int Wanderer::SeenWhereLed(const std::string& press)
+{
+    const auto led = leadTo.find(press);
+    return led == leadTo.end() ? 0 : visits[led->second];
+}
+
 void Wanderer::Fail(const std::string& problem)
 {
     if (!failure.empty())
@@ -83,7 +107,11 @@ void Wanderer::Step()
     }
     ++frame;
     Release();
-    if (!finger && backgroundLeft == 0 && Chance(kActPerMille))
+    if (lastPress && frame - lastPress->frame > (lastPress->waits ? kTapLeadFrames : kKeyLeadFrames)) {
+        leadTo.erase(lastPress->name); // it led nowhere this time
+        lastPress.reset();
+    }
+    if (!finger && backgroundLeft == 0 && !(lastPress && lastPress->waits) && Chance(kActPerMille))
         Act();
 }
 
@@ -107,6 +135,10 @@ void Wanderer::Check()
     } else {
         screen = now;
         screenFrames = 1;
+        ++visits[screen.name];
+        if (lastPress)
+            leadTo[lastPress->name] = screen.name;
+        lastPress.reset();
         out(fmt::format("wander: frame {}: {}", frame, screen.name));
         if (std::find(screensEntered.begin(), screensEntered.end(), screen.name) == screensEntered.end())
             screensEntered.push_back(screen.name);
@@ -175,20 +207,16 @@ void Wanderer::Tap(bool onTarget)
 {
     const glm::vec2 size = host.WindowSize();
     glm::vec2 at{float(Below(int(size.x))), float(Below(int(size.y)))};
+    lastPress.reset(); // a tap anywhere may lead anywhere: nothing to remember
     if (onTarget) {
         const std::vector<WanderHost::Target> targets = host.Targets();
         if (!targets.empty()) {
             std::vector<int> weights;
-            int total = 0;
-            for (const WanderHost::Target& target : targets) {
-                weights.push_back(1 + 1000 / (1 + taps[target.name]));
-                total += weights.back();
-            }
-            int pick = Below(total);
-            size_t chosen = 0;
-            while (pick >= weights[chosen])
-                pick -= weights[chosen++];
+            for (const WanderHost::Target& target : targets)
+                weights.push_back(1 + 1000 / (1 + taps[target.name] + SeenWhereLed(target.name)));
+            const size_t chosen = Pick(weights);
             ++taps[targets[chosen].name];
+            lastPress = Press{targets[chosen].name, frame, true};
             at = targets[chosen].centre;
             Log::Info("wander: frame {}: tap {}", frame, targets[chosen].name);
         }
@@ -205,18 +233,25 @@ void Wanderer::Drag()
     const glm::vec2 size = host.WindowSize();
     const glm::vec2 from{float(Below(int(size.x))), float(Below(int(size.y)))};
     const glm::vec2 to{float(Below(int(size.x))), float(Below(int(size.y)))};
+    lastPress.reset();
     const int frames = 2 + Below(kLongestStroke - 1);
     finger = Finger{nextFingerId, from, to, frames, frames};
     nextFingerId = (nextFingerId + 1) % kFingerIds;
     host.TouchDown(finger->id, from);
 }
 
+// A key, the less likely the more often the screen its last press led to has been entered: Escape, say, once it
+// has opened the pause screen of every fight.
 void Wanderer::PressKey()
 {
-    const int key = Below(int(WanderKeys().size()));
+    std::vector<int> weights;
+    for (const std::string& name : WanderKeys())
+        weights.push_back(1 + 1000 / (1 + SeenWhereLed("key " + name)));
+    const int key = int(Pick(weights));
     for (const Held& h : held)
         if (h.kind == Held::Kind::Key && h.index == key)
             return;
+    lastPress = Press{"key " + WanderKeys()[size_t(key)], frame, false};
     host.KeyDown(WanderKeys()[size_t(key)]);
     Log::Info("wander: frame {}: key {}", frame, WanderKeys()[size_t(key)]);
     held.push_back({Held::Kind::Key, key, 1 + Below(kLongestKeyHold)});
@@ -224,10 +259,14 @@ void Wanderer::PressKey()
 
 void Wanderer::PressPadButton()
 {
-    const int button = Below(kWanderPadButtons);
+    std::vector<int> weights;
+    for (int b = 0; b < kWanderPadButtons; ++b)
+        weights.push_back(1 + 1000 / (1 + SeenWhereLed(fmt::format("pad {}", b))));
+    const int button = int(Pick(weights));
     for (const Held& h : held)
         if (h.kind == Held::Kind::PadButton && h.index == button)
             return;
+    lastPress = Press{fmt::format("pad {}", button), frame, false};
     host.PadButton(button, true);
     Log::Info("wander: frame {}: pad button {}", frame, button);
     held.push_back({Held::Kind::PadButton, button, 1 + Below(kLongestKeyHold)});

@@ -1,8 +1,13 @@
 #pragma once
 // Wandering: the program played by random hands for a number of frames, to find what no script thought of. Each
-// frame it may tap (mostly on a shown button, least tapped first, so that it gets somewhere; sometimes anywhere),
+// frame it may tap (mostly on a shown button, so that it gets somewhere; sometimes anywhere),
 // drag a finger, hold and release keys of the controls and menus, press the buttons and stick of a pad, or send
 // the program to the background and back. The same seed plays the same run.
+//
+// Of the shown buttons it picks the least tapped most often. It remembers where each button, key and pad button
+// last led (after a tap on a button it waits a moment to see): one whose last press opened a screen already entered
+// many times (Back to the main menu, Escape to the pause screen) loses weight by as many visits, so that a run gets
+// past screens that take several presses in a row to leave forwards, and fights go on to their end.
 //
 // It watches three things and fails, naming the frame and the screen, on the first that goes wrong:
 //   - the coin balance is never negative (read every frame);
@@ -127,6 +132,8 @@ private:
     uint64_t Next();
     int Below(int n); // 0..n-1
     bool Chance(int perMille);
+    size_t Pick(const std::vector<int>& weights); // an index, each as likely as its weight
+    int SeenWhereLed(const std::string& press);   // visits to the screen the press last opened; 0 when none
     void Check();
     bool TakeError(); // fails the run when an error was logged since the last look
     void Fail(const std::string& problem);
@@ -148,7 +155,16 @@ private:
     WanderHost::Screen screen;
     int screenFrames = 0; // frames the current screen has kept the input
     std::vector<std::string> screensEntered;
-    std::map<std::string, int> taps; // taps per target name: the least tapped is chosen first
+    std::map<std::string, int> taps;           // taps per target name: the least tapped is chosen first
+    std::map<std::string, int> visits;         // entries per screen name
+    std::map<std::string, std::string> leadTo; // per press (target name, "key K", "pad N"): the screen it last opened
+    struct Press
+    {
+        std::string name; // as in leadTo
+        int frame = 0;
+        bool waits = false; // a tap on a button: nothing else is done until its effect is seen
+    };
+    std::optional<Press> lastPress; // the last press, while the screen it may open is still awaited
     std::optional<Finger> finger;
     std::vector<Held> held;
     int backgroundLeft = 0; // frames until the program comes back from the background

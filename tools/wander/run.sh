@@ -7,6 +7,9 @@
 # a screen with no way out, a logged error, a crash, or (under the sanitizers) a fault or a leak. Each run's
 # output is OUT/run-N.log (default OUT: wander/SEED beside the program); at the end, the screens entered and how
 # often, and the time taken.
+#
+# Rounds last 20 s instead of 99: random hands seldom knock anyone out, and a battle that ran its whole clock
+# (three rounds of 99 s) would fill most of a short run, which would then seldom reach the screens after a battle.
 set -euo pipefail
 
 if (($# < 2)); then
@@ -28,7 +31,7 @@ while ((left > 0)); do
     status=0
     # Offline, the services log these two at error level by design.
     "$program" --profile "$out/profile" --wander "$left" --seed "$((seed + run))" \
-        --allow "No internet connection detected." --allow "Firebase not initialized" >"$log" 2>&1 || status=$?
+        --set config.json:roundOptions._timer=20 --allow "No internet connection detected." --allow "Firebase not initialized" >"$log" 2>&1 || status=$?
     played="$(sed -n 's/^wander: played \([0-9][0-9]*\) frames.*/\1/p' "$log" | tail -n 1)"
     if ((status != 0)) || [[ -z "$played" ]]; then
         tail -n 40 "$log" >&2

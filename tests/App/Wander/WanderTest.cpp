@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -104,7 +105,7 @@ TEST(Wander, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother)
 TEST(Wander, TapsEveryButtonAndLetsGoOfEverythingItPresses)
 {
     FakeHost host;
-    Wanderer wanderer(Settings(3, 20000), host, [](std::string_view) {});
+    Wanderer wanderer(Settings(3, 60000, 100000), host, [](std::string_view) {});
     // Frames on end that something has been down, the longest seen of each kind.
     int keys = 0, pads = 0, away = 0;
     std::map<int, int> fingers; // by finger
@@ -113,14 +114,15 @@ TEST(Wander, TapsEveryButtonAndLetsGoOfEverythingItPresses)
         run = busy ? run + 1 : 0;
         longest = std::max(longest, run);
     };
-    Play(wanderer, 20000, [&](int) {
+    Play(wanderer, 60000, [&](int) {
         track(!host.keysDown.empty(), keys, longestKeys);
         track(!host.padButtonsDown.empty(), pads, longestPads);
         for (int id = 0; id < 10; ++id)
             track(host.fingersDown.count(id) > 0, fingers[id], longestFingers);
         track(host.background, away, longestAway);
     });
-    // The least tapped button is the likeliest: taps spread over all of them.
+    // The least tapped button is the likeliest: taps spread over all of them (each waits a moment to see where it
+    // led, here nowhere).
     ASSERT_EQ(host.tapsAt.size(), 3u);
     for (const auto& [name, taps] : host.tapsAt)
         EXPECT_GT(taps, 200) << name;
@@ -133,6 +135,120 @@ TEST(Wander, TapsEveryButtonAndLetsGoOfEverythingItPresses)
     EXPECT_LT(longestPads, 400);
     EXPECT_LE(longestFingers, 21);
     EXPECT_LE(longestAway, 90);
+}
+
+// Menus that lead into one another a few frames after a tap, as faded screens do: the menu opens the fighters;
+// there Back returns to the menu (and Escape at once) and Next opens the stages, but only once a fighter has been
+// picked on this visit.
+class RoomsHost : public FakeHost
+{
+public:
+    std::map<std::string, std::map<std::string, int>> tapsOn, keysOn; // per screen, taps by target, presses by key
+    int stagesEntered = 0;
+    std::vector<int> enterFrames;
+    std::vector<int> tapFrames, actFrames; // frames of taps on a target, and of every finger, key or pad press
+    int frame = 0;
+
+    RoomsHost() { Enter("Menu"); }
+
+    void Tick()
+    {
+        ++frame;
+        if (pending && --pending->second == 0) {
+            Enter(pending->first);
+            pending.reset();
+        }
+    }
+    void TouchDown(int id, glm::vec2 p) override
+    {
+        const bool fresh = !fingersDown.count(id);
+        FakeHost::TouchDown(id, p);
+        if (!fresh)
+            return;
+        actFrames.push_back(frame);
+        for (const Target& t : targets)
+            if (t.centre == p) {
+                tapFrames.push_back(frame);
+                ++tapsOn[screen.name][t.name];
+                Tapped(t.name);
+            }
+    }
+    void KeyDown(const std::string& key) override
+    {
+        FakeHost::KeyDown(key);
+        actFrames.push_back(frame);
+        ++keysOn[screen.name][key];
+        if (key == "Escape" && screen.name != "Menu" && !pending)
+            pending = {"Menu", 2};
+    }
+    void PadButton(int button, bool down) override
+    {
+        FakeHost::PadButton(button, down);
+        if (down)
+            actFrames.push_back(frame);
+    }
+
+private:
+    std::optional<std::pair<std::string, int>> pending; // the screen to enter, and frames until then
+    bool picked = false;
+
+    void Enter(const std::string& name)
+    {
+        screen = {name, screen.instance + 1};
+        picked = false;
+        if (name == "Menu")
+            targets = {{"Menu/Fight", {100, 100}}, {"Menu/Options", {200, 100}}};
+        else if (name == "Fighters")
+            targets = {{"Fighters/Back", {100, 200}}, {"Fighters/Pick", {200, 200}}, {"Fighters/Next", {300, 200}}};
+        else if (name == "Options" || name == "Stages")
+            targets = {{name + "/Back", {100, 300}}};
+        stagesEntered += name == "Stages";
+        enterFrames.push_back(frame);
+    }
+    void Tapped(const std::string& target)
+    {
+        if (pending)
+            return;
+        if (target == "Menu/Fight")
+            pending = {"Fighters", 30};
+        else if (target == "Menu/Options")
+            pending = {"Options", 30};
+        else if (target == "Fighters/Pick")
+            picked = true;
+        else if (target == "Fighters/Next" && picked)
+            pending = {"Stages", 50};
+        else if (target.ends_with("/Back"))
+            pending = {"Menu", 30};
+    }
+};
+
+TEST(Wander, WaitsToSeeWhereATapLedAndPressesLessWhatLedBackToAScreenSeenOften)
+{
+    RoomsHost host;
+    Wanderer wanderer(Settings(5, 40000), host, [](std::string_view) {});
+    Play(wanderer, 40000, [&](int) { host.Tick(); });
+    EXPECT_EQ(wanderer.Failure(), "");
+    // Back leads to the menu, entered ever more often; Pick and Next lead on.
+    const std::map<std::string, int>& fighters = host.tapsOn["Fighters"];
+    const int back = fighters.at("Fighters/Back");
+    EXPECT_LT(back * 3, fighters.at("Fighters/Pick") * 2) << back << " vs " << fighters.at("Fighters/Pick");
+    EXPECT_LT(back * 3, fighters.at("Fighters/Next") * 2) << back << " vs " << fighters.at("Fighters/Next");
+    EXPECT_GT(host.stagesEntered, 20);
+    // So does Escape, against the other keys on average.
+    const std::map<std::string, int>& keys = host.keysOn["Fighters"];
+    int others = 0;
+    for (const auto& [key, presses] : keys)
+        others += key == "Escape" ? 0 : presses;
+    EXPECT_LT(keys.at("Escape") * 3 * int(keys.size() - 1), others) << keys.at("Escape");
+    // Nothing is pressed while a tap's effect is awaited: for 60 frames, or until the next screen is entered.
+    for (int tap : host.tapFrames) {
+        const auto next = std::upper_bound(host.actFrames.begin(), host.actFrames.end(), tap);
+        const auto entered = std::upper_bound(host.enterFrames.begin(), host.enterFrames.end(), tap);
+        if (next != host.actFrames.end() && *next - tap <= 60) {
+            EXPECT_TRUE(entered != host.enterFrames.end() && *entered <= *next)
+                << "a press at frame " << *next << " follows the tap at frame " << tap;
+        }
+    }
 }
 
 TEST(Wander, AScreenThatKeepsTheInputTooLongFailsNamingIt)

@@ -80,7 +80,8 @@ Decimal Fix64::AsDecimal() const
 std::string Fix64::ToString() const
 {
     // Shortest digits that read back as the same float, laid out as the platform writes a float: plain notation
-    // for decimal exponents from -5 up to below max(digit count, 7), else "d.dddE+XX".
+    // for decimal exponents from -4 up to below max(digit count, 7), else "d.dddE+XX" (0.0001 is plain, 0.00001 is
+    // "1E-05").
     const float f = AsFloat();
     if (f == 0.0f)
         return "0";
@@ -96,7 +97,7 @@ std::string Fix64::ToString() const
             digits += text[i];
     const int exponent = std::atoi(text.c_str() + ePos + 1);
     std::string out = negative ? "-" : "";
-    if (exponent >= -5 && exponent < std::max(int(digits.size()), 7)) {
+    if (exponent >= -4 && exponent < std::max(int(digits.size()), 7)) {
         if (exponent < 0) {
             out.append("0.");
             out.append(size_t(-exponent - 1), '0');

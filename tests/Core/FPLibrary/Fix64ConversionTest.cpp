@@ -163,6 +163,9 @@ TEST(DecimalNumber, ParsesRoundsAndMultiplies)
     EXPECT_EQ(Decimal::Parse("0.00000000000000000000000000035").ToString(), "0.0000000000000000000000000004");
     EXPECT_EQ(Decimal::Parse("79228162514264337593543950335").ToString(), "79228162514264337593543950335");
     EXPECT_THROW(Decimal::Parse("79228162514264337593543950336"), std::overflow_error);
+    // Rounding up to 2^96 carries into one digit fewer; at scale 0 there is none left.
+    EXPECT_EQ(Decimal::Parse("7922816251426433759354395033.55").ToString(), "7922816251426433759354395034");
+    EXPECT_THROW(Decimal::Parse("79228162514264337593543950335.5"), std::overflow_error);
     EXPECT_THROW(Decimal::Parse("1.2.3"), std::invalid_argument);
     EXPECT_THROW(Decimal::Parse(""), std::invalid_argument);
     EXPECT_THROW(Decimal::Parse("-"), std::invalid_argument);
@@ -177,5 +180,10 @@ TEST(DecimalNumber, ParsesRoundsAndMultiplies)
     EXPECT_EQ(Decimal::Parse("2").DivideBy(3).ToString(), "0.6666666666666666666666666667");
     EXPECT_EQ(Decimal::Parse("6").DivideBy(4).ToString(), "1.5");
     EXPECT_EQ(Decimal::Parse("-7.9").TruncateToInt64(), -7);
+    EXPECT_EQ(Decimal::Parse("-9223372036854775808.9").TruncateToInt64(), INT64_MIN);
+    EXPECT_THROW(Decimal::Parse("-9223372036854775809").TruncateToInt64(), std::overflow_error);
+    EXPECT_THROW(Decimal::Parse("9223372036854775808").TruncateToInt64(), std::overflow_error);
+    EXPECT_FALSE(Decimal::Parse("-1.5") == Decimal::Parse("1.50"));
+    EXPECT_TRUE(Decimal::Parse("2.5") == Decimal::Parse("2.500"));
     EXPECT_THROW(Decimal(0, 0, 0, false, 29), std::out_of_range);
 }

@@ -1,4 +1,4 @@
-// The shortcut that tells a zero text form without writing it agrees with the text itself.
+// One-decimal texts of vectors and rotations, and the shortcut that tells a zero text without writing it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,22 @@
 #include "Core/FPLibrary/TextFormat.h"
 
 namespace {
+
+TEST(TextFormat, OneDecimalRoundsTheExactValueHalfAwayFromZero)
+{
+    const struct
+    {
+        float value;
+        const char* text;
+    } cases[] = {
+        // Exact halves go away from zero; a rounded tenth carries into the whole number.
+        {0.0f, "0.0"},   {1.5f, "1.5"},       {0.25f, "0.3"},     {-0.25f, "-0.3"}, {0.96f, "1.0"},
+        {9.96f, "10.0"}, {-99.97f, "-100.0"}, {199.99f, "200.0"}, {-0.01f, "-0.0"}, {1e10f, "10000000000.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FPLibrary::Detail::FormatOneDecimal(c.value), c.text) << c.value;
+    EXPECT_EQ(FPLibrary::Detail::TupleOneDecimal({0.96f, -2.0f, 3.04f}), "(1.0, -2.0, 3.0)");
+}
 
 TEST(TextFormat, FormatsAsZeroAgreesWithTheWrittenTextAtEveryEdge)
 {

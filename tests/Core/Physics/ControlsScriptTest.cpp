@@ -67,19 +67,25 @@ TEST(ControlsScript, AStoredMoveRunsOnlyWhileFreshAndOutlivesItsTimeOnlyWithoutB
     }
 }
 
+// One gauge per state, from Gauge1 on, each at `value` and acting once six frames have passed.
+void GaugesOfStates(ControlsScript& fighter, std::initializer_list<MeterStates> states, Fix64 value)
+{
+    fighter.gaugeInfos.clear();
+    for (const MeterStates state : states) {
+        GaugeInfo& gauge = fighter.gaugeInfos.emplace_back();
+        gauge.gaugeId = static_cast<GaugeId>(fighter.gaugeInfos.size() - 1);
+        gauge.meterState = state;
+        gauge.actionDelay = frame * 6;
+        gauge.currentValue = value;
+    }
+}
+
 TEST(ControlsScript, RefillAndInfiniteMetersReturnToTheirMaximumAfterTheirDelay)
 {
     Duel duel;
     duel.Spawn();
     ControlsScript& p1 = *duel.p1.controls;
-    p1.gaugeInfos.resize(2);
-    for (GaugeInfo& gauge : p1.gaugeInfos) {
-        gauge.actionDelay = frame * 6;
-        gauge.currentValue = 20;
-    }
-    p1.gaugeInfos[0].meterState = MeterStates::Refill;
-    p1.gaugeInfos[1].meterState = MeterStates::Infinite;
-    p1.gaugeInfos[1].gaugeId = GaugeId::Gauge2;
+    GaugesOfStates(p1, {MeterStates::Refill, MeterStates::Infinite}, 20);
     duel.Frames(5);
     EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge1), Fix64(20)) << "nothing before the delay";
     duel.Frame();
@@ -116,6 +122,103 @@ TEST(ControlsScript, TimedFlowsMoveTheMeterAndStackingFlowsMerge)
     EXPECT_TRUE(p1.lifeInfo.meterStatuses.empty()) << "a completed flow is removed";
     EXPECT_GE(p1.GetLifePoints(), Fix64(940) - Fix64(1) / 10);
     EXPECT_LE(p1.GetLifePoints(), Fix64(941)) << "60 points drained over one second";
+}
+
+TEST(ControlsScript, DrainAndFillMetersFlowAtTheirSpeedOnceTheirDelayHasPassed)
+{
+    Duel duel;
+    duel.Spawn();
+    ControlsScript& p1 = *duel.p1.controls;
+    GaugesOfStates(p1, {MeterStates::Drain, MeterStates::Fill}, 50);
+    for (GaugeInfo& gauge : p1.gaugeInfos)
+        gauge.flowSpeed = 30;
+    duel.Frames(5);
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge1), Fix64(50)) << "nothing before the delay";
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge2), Fix64(50));
+    duel.Frames(2);
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge1), Fix64(50) - Fix64(30) * frame - Fix64(30) * frame);
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge2), Fix64(50) + Fix64(30) * frame + Fix64(30) * frame);
+    duel.Frames(200);
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge1), Fix64(0)) << "held at the meter's floor";
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge2), Fix64(100)) << "held at its ceiling";
+}
+
+// Collects the gauges announced as drained or filled.
+struct GaugeAnnouncements
+{
+    std::vector<GaugeId> gauges;
+    void Heard(GaugeId gauge, ControlsScript*) { gauges.push_back(gauge); }
+};
+
+TEST(ControlsScript, AFinishedFlowOnAGaugeIsAnnouncedOnceAndOneOnTheLifeMeterIsNot)
+{
+    for (const MeterFlowDirection direction : {MeterFlowDirection::Drain, MeterFlowDirection::Fill}) {
+        SCOPED_TRACE(Reflect::EnumName(direction));
+        Duel duel;
+        duel.Spawn();
+        GaugeAnnouncements heard;
+        Ovak::OnGaugeDrained.Subscribe(Ovak::GaugeDrainHandler(&heard, &GaugeAnnouncements::Heard));
+        ControlsScript& p1 = *duel.p1.controls;
+        MeterStatus flow;
+        flow.meterFlowDirection = direction;
+        flow.actionDelay = 0;
+        flow.totalFlow = 12;
+        flow.flowDuration = frame * 6;
+        p1.gaugeInfos.resize(1);
+        p1.gaugeInfos[0].gaugeId = GaugeId::Gauge3;
+        p1.gaugeInfos[0].currentValue = 50;
+        p1.gaugeInfos[0].meterStatuses = {flow};
+        p1.lifeInfo.meterStatuses = {flow};
+        duel.Frames(5);
+        EXPECT_TRUE(heard.gauges.empty()) << "still flowing";
+        duel.Frames(3);
+        EXPECT_EQ(heard.gauges, std::vector<GaugeId>{GaugeId::Gauge3}) << "the gauge's flow, announced once";
+        EXPECT_TRUE(p1.gaugeInfos[0].meterStatuses.empty());
+        EXPECT_TRUE(p1.lifeInfo.meterStatuses.empty());
+        const Fix64 moved = p1.GetGaugeValue(GaugeId::Gauge3) - 50;
+        EXPECT_NEAR(double(direction == MeterFlowDirection::Drain ? -moved : moved), 10, 0.01)
+            << "five steps of the six flowed before the timer reached the duration";
+    }
+}
+
+TEST(ControlsScript, GaugeModifiersScaleGainsAndLossesAndARoundResetsTheGaugesThatAskForIt)
+{
+    Duel duel;
+    duel.Spawn();
+    ControlsScript& p1 = *duel.p1.controls;
+    Ovak::config->roundOptions.inhibitGaugeGain = false;
+    p1.gaugeInfos.resize(3);
+    for (size_t i = 0; i < p1.gaugeInfos.size(); ++i) {
+        GaugeInfo& gauge = p1.gaugeInfos[i];
+        gauge.gaugeId = static_cast<GaugeId>(i);
+        gauge.currentValue = 50;
+        gauge.initialValue = 10;
+    }
+    GaugeModifier modifier;
+    modifier.gaugeId = GaugeId::Gauge1;
+    modifier._moveGaugeGainMultiplier = 50;  // percent
+    modifier._moveGaugeLossMultiplier = 200; // percent
+    p1.Physics().currentPhysicsData.gaugeModifiers = {modifier};
+    p1.UpdateGauge(20, GaugeId::Gauge1);
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge1), Fix64(60)) << "half the gain";
+    p1.UpdateGauge(-5, GaugeId::Gauge1);
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge1), Fix64(50)) << "twice the loss";
+    p1.UpdateGauge(20, GaugeId::Gauge2);
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge2), Fix64(70)) << "no modifier for this gauge";
+
+    MeterStatus flow;
+    flow.meterFlowDirection = MeterFlowDirection::Fill;
+    p1.gaugeInfos[0].resetEveryRound = true;
+    p1.gaugeInfos[1].resetEveryRound = true;
+    p1.gaugeInfos[1].resetOnlyIfActiveGOT = true; // and it has no flow
+    p1.gaugeInfos[2].resetEveryRound = true;
+    p1.gaugeInfos[2].resetOnlyIfActiveGOT = true;
+    p1.gaugeInfos[2].meterStatuses = {flow};
+    p1.ResetAllGaugeStatus();
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge1), Fix64(10));
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge2), Fix64(70)) << "kept: no flow was running";
+    EXPECT_EQ(p1.GetGaugeValue(GaugeId::Gauge3), Fix64(10));
+    EXPECT_TRUE(p1.gaugeInfos[2].meterStatuses.empty());
 }
 
 TEST(ControlsScript, GaugeGainOutsideTheFightAndHealingAfterTheClockAreIgnored)

@@ -1,5 +1,6 @@
 // Hits through the real match step: a punch that lands, its hit-stop and stun, its single landing per exchange,
-// multi-hits, trades, pull-ins, counter links and the first-hit and counter-hit alerts.
+// multi-hits, trades, pull-ins, counter links, staggers, hits on a fighter lying down and the first-hit and
+// counter-hit alerts.
 #include <gtest/gtest.h>
 
 #include "Core/fixtures/SparringFighters.h"
@@ -41,6 +42,55 @@ TEST(FightHits, APunchPressedByPlayerOneTakesLifeAndStunsForItsFrames)
     EXPECT_EQ(p2.currentState, PossibleStates::Stand);
     EXPECT_EQ(p2.comboHits, 0) << "the release ends the combo";
     EXPECT_FALSE(p2.currentHit);
+}
+
+// A staggering hit leaves the defender staggered; holding back then takes the next hit as a block, with its chip
+// damage and block stun, even while the stagger's stun runs.
+TEST(FightHits, AStaggeredFighterHoldingBackTakesTheNextHitAsABlock)
+{
+    Bout bout;
+    Hit stagger = Sparring::Punch(50, 200);
+    stagger.staggerHit = true;
+    bout.Spawn({Sparring::Strike("jab", {stagger})});
+    ControlsScript& p1 = *bout.p1.controls;
+    ControlsScript& p2 = *bout.p2.controls;
+    p2.Physics().currentPhysicsData._horizontalMovementDelay = 1;
+    bout.Press();
+    bout.Until([&] { return !p1.currentMove; }, 60);
+    ASSERT_TRUE(p2.staggered) << "the first hit staggers";
+    ASSERT_EQ(p2.currentSubState, SubStates::Stunned);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(950));
+    bout.p2.Hold(1); // back, away from player 1
+    bout.Frames(2);
+    bout.Press();
+    bout.Until([&] { return p2.blockStunned || p2.GetLifePoints() < 950; }, 30);
+    EXPECT_EQ(p2.GetLifePoints(), Fix64(945)) << "only the chip of the second hit";
+    EXPECT_TRUE(p2.blockStunned);
+    EXPECT_EQ(p2.currentSubState, SubStates::Blocking);
+    EXPECT_FALSE(p2.staggered) << "the block used the stagger up";
+    EXPECT_EQ(p2.stunTime, Fix64(100) / 60) << "the block's stun";
+}
+
+// A hit that may strike a fighter on the floor stands it up, or lifts it into a jump when it pushes upwards.
+TEST(FightHits, AHitOnAFighterLyingDownStandsItUpOrLiftsIt)
+{
+    for (const Fix64 lift : {Fix64(0), Fix64(6)}) {
+        SCOPED_TRACE(lift.ToString());
+        Bout bout;
+        Hit hit = Sparring::Punch(50, 20);
+        hit.downHit = true;
+        hit.pushForce = FPVector(0, lift, 0);
+        bout.Spawn({Sparring::Strike("jab", {hit})});
+        ControlsScript& p2 = *bout.p2.controls;
+        p2.currentState = PossibleStates::Down;
+        p2.currentSubState = SubStates::Stunned;
+        p2.stunTime = 10;
+        bout.p1.Hold(0, 0, true);
+        bout.Until([&] { return p2.GetLifePoints() < 1000; }, 20);
+        ASSERT_EQ(p2.GetLifePoints(), Fix64(950)) << "the hit never landed";
+        EXPECT_EQ(p2.currentState, lift > 0 ? PossibleStates::NeutralJump : PossibleStates::Stand);
+        EXPECT_EQ(p2.Physics().activeForces.y, lift);
+    }
 }
 
 TEST(FightHits, AHitStopFreezesBothFightersAndTheStunWaitsForIt)

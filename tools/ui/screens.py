@@ -98,6 +98,30 @@ def back_button(screen, component, operation, name="Back", argument=None):
     return secondary(name, "Back", at(32, 32, 200, 64, (0, 0)), call(screen, component, operation, argument))
 
 
+# ---- interface sounds ---------------------------------------------------------------------------------------------
+SFX = "sound/sfx/"
+CURSOR_SOUND = {"moveCursorSound": SFX + "ui_click.ogg"}
+PRESS_SOUND = {"selectSound": SFX + "ui_confirm.ogg"}
+BACK_SOUND = {"cancelSound": SFX + "ui_back.ogg"}
+# Screens that the pad and keys navigate, and the sounds of their navigation. The main menu's buttons play their own
+# press sound, so its pad press is left silent; cancel goes back only on the two selection screens.
+NAVIGATION_SOUNDS = {
+    "MainMenu": CURSOR_SOUND,
+    "CharacterSelection": {**CURSOR_SOUND, **BACK_SOUND},
+    "StageSelection": {**CURSOR_SOUND, **PRESS_SOUND, **BACK_SOUND},
+    **{name: {**CURSOR_SOUND, **PRESS_SOUND} for name in (
+        "VersusMode", "VersusResult", "Congratulations", "Continue", "Challenges", "Credits", "Options", "Pause",
+        "NetworkConnection", "NetworkOptions", "RoomMatch", "HostGame", "JoinGame", "WirelessHostGame",
+        "WirelessJoinGame", "RandomMatch", "WirelessGame", "ConnectionLost", "OnlineResult")},
+}
+
+
+def with_navigation_sounds(templates):
+    for name, sounds in NAVIGATION_SOUNDS.items():
+        templates[name]["components"][0].update(sounds)
+    return templates
+
+
 # ---- main menu ----------------------------------------------------------------------------------------------------
 def main_menu():
     s = "Main Menu"
@@ -156,7 +180,9 @@ def main_menu():
          "exitPanel": s + "/Exit Panel", "coinstxt": s + "/Coins/Amount", "versusButton": s + "/Mode Panel/Versus",
          "buttonNetwork": s + "/Mode Panel/Network", "buttonChallenge": s + "/Main Panel/Challenges",
          "camerapos": [0, 4, -16], "camerarot": [6, 0, 0], "highlightFirstOption": True},
-        {"type": "UISounds"},
+        # Every button of the menu sounds its press with a short buzz of the pads.
+        {"type": "UISounds", "buttonPressSound": SFX + "ui_confirm.ogg", "ButtonVibration": s},
+        {"type": "FeedbackPlayer", "rumbles": [{"lowFrequency": 0, "highFrequency": 0.3, "duration": 0.05}]},
         {"type": "EndGameAndLoadScene"},
     ], [
         node("Shade", fill(), [image([0.047, 0.051, 0.078, 0.55], raycastTarget=False)]),
@@ -223,6 +249,8 @@ def character_selection(name="Character Selection"):
          "lockicon": s + "/Locked Mark", "characterPricetxt": s + "/Price/Amount", "statustxt": s + "/Status",
          "notEnoughCoinsPanel": s + "/No Coins", "UnlockedPanel": s + "/Unlocked",
          "rawImageL": s + "/Player 1", "rawImageR": s + "/Player 2", "highlightFirstOption": False,
+         # Player 2 starts on a fighter everyone owns; a second owned fighter, when there is one, replaces it.
+         "defaultCharacterPlayer2": 0,
          "characterSelectionPopUp": s + "/Purchase"},
     ], [
         heading("Heading", "Choose your fighter", at(0, -TOP_BANNER - 12, 700, 64, (0.5, 1)), 58, "MiddleCenter"),
@@ -269,9 +297,13 @@ def stage_selection():
                                           "normalScale": 0.7}]},
         {"path": "Select", "components": [{"type": "Button", "onClick": call(s, c, "TrySelectStage")}]},
         {"path": "Try With Ad", "components": [{"type": "Button", "onClick": call(s, c, "TryStagewithAd")}]},
+        # The cards slide by with the swipe sound.
+        {"path": "Next", "components": [{"type": "Button", "onClick": call(s, "UISounds", "SwipeSound")}]},
+        {"path": "Previous", "components": [{"type": "Button", "onClick": call(s, "UISounds", "SwipeSound")}]},
     ])
     return screen_root(s, [
         {"type": c, "nameStage": s + "/Stage Name", "highlightFirstOption": False},
+        {"type": "UISounds", "swipeSound": SFX + "ui_swipe.ogg"},
     ], [
         heading("Heading", "Choose the stage", at(0, -TOP_BANNER - 12, 700, 64, (0.5, 1)), 58, "MiddleCenter"),
         label("Stage Name", "", 28, GOLD, "MiddleCenter", BODY_BOLD, at(0, -TOP_BANNER - 80, 600, 36, (0.5, 1))),
@@ -1003,7 +1035,7 @@ def challenge_overlay():
 
 def screen_templates():
     # The custom screens: 0 is the character selection of story and training.
-    return {
+    return with_navigation_sounds({
         "MainMenu": main_menu(),
         "CharacterSelection": character_selection(),
         "StageSelection": stage_selection(),
@@ -1034,4 +1066,4 @@ def screen_templates():
         "OnlineResult": online_after_battle(),
         "BattleOverlay": battle_overlay(),
         "ChallengeOverlay": challenge_overlay(),
-    }
+    })

@@ -5,6 +5,7 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Services/Random.h"
+#include "Platform/Ui/Selectable.h"
 #include "Scripts/GameFixture.h"
 #include "Scripts/MusicManager.h"
 
@@ -198,6 +199,28 @@ TEST_F(MusicTest, ALaterPlayerRemovesItself)
     other.AddComponent<MusicManager>();
     EXPECT_FALSE(otherRef);
     EXPECT_EQ(MusicManager::Instance.Get(), &first);
+}
+
+// The shipped menus: every main-menu button sounds its press and buzzes the pads; the stage cards slide by with the
+// swipe sound.
+TEST_F(MusicTest, TheShippedMenusSoundTheirPressesAndTheStageCardsTheirSwipe)
+{
+    auto& speaker = SceneObject::Create("Sounds").AddComponent<Platform::AudioSource>();
+    Ovak::soundsAudioSource = &speaker;
+
+    SceneObject& menu = FromTemplate("ui/MainMenu.json");
+    auto* sounds = menu.GetComponent<UISounds>();
+    ASSERT_NE(sounds, nullptr);
+    sounds->ButtonPressSound();
+    EXPECT_EQ(speaker.oneShotCount(), 1);
+    ASSERT_TRUE(sounds->ButtonVibration);
+    EXPECT_FALSE(sounds->ButtonVibration->rumbles.empty());
+
+    SceneObject& stages = FromTemplate("ui/StageSelection.json");
+    Frames(1);
+    const int before = speaker.oneShotCount();
+    stages.transform().Find("Stage Picker/Next")->gameObject().GetComponent<Platform::Button>()->Press();
+    EXPECT_EQ(speaker.oneShotCount(), before + 1);
 }
 
 } // namespace

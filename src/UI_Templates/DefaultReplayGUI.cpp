@@ -11,6 +11,7 @@
 #include "Core/Network/Netcode/FluxCapacitor.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Gui.h"
+#include "UI_Templates/ScreenHelpers.h"
 
 namespace Ovak3D {
 
@@ -60,10 +61,12 @@ void DefaultReplayGUI::TypeBufferSize(const std::string& text)
 
 void DefaultReplayGUI::OnGUI()
 {
-    if (!enableControls || !Ovak::gameRunning)
-        return;
-    // The pause menu and its pages take the screen: the rows would lie over its buttons.
+    // The pause menu and its pages take the screen: the rows would lie over its buttons. It hides and shows the
+    // touch pad itself.
     if (Ovak::IsPaused())
+        return;
+    StandPadAsideDuringPlayback(enableControls && Ovak::gameRunning && isPlayback);
+    if (!enableControls || !Ovak::gameRunning)
         return;
     // Laid out in units of the interface's design area, as the battle overlay beside it is: on a bigger screen the
     // canvas scale grows the controls and their type, so they keep their places beside the life bars. At the design
@@ -96,6 +99,24 @@ void DefaultReplayGUI::OnGUI()
             RecordingRows();
     }
     Gui::skin = previous;
+}
+
+void DefaultReplayGUI::OnDisable()
+{
+    StandPadAsideDuringPlayback(false);
+    ReplayMode::OnDisable();
+}
+
+void DefaultReplayGUI::StandPadAsideDuringPlayback(bool aside)
+{
+    Platform::SceneObject* pad = ScreenHelpers::TouchPad();
+    if (aside && pad && pad->activeSelf()) {
+        pad->SetActive(false);
+        padAside = true;
+    } else if (!aside && padAside) {
+        ScreenHelpers::SetShown(pad, true);
+        padAside = false;
+    }
 }
 
 Platform::GuiRect DefaultReplayGUI::Top(float x, float y, float w, float h) const

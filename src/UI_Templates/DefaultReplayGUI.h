@@ -2,7 +2,9 @@
 // The game's replay overlay: save and load of the whole fight state, recording, and playback with frame stepping
 // and a frame slider, drawn with the immediate-mode interface in the interface kit's colours while a game runs
 // and the replay tool's controls are on, and not over the pause menu. It only draws and calls the replay tool's
-// operations. The rows at the bottom stand on the bottom banner when one is shown, never under it.
+// operations. The rows at the bottom stand on the bottom banner when one is shown, never under it. In playback the
+// record drives both fighters and the frame slider runs across the screen, over a banner through the touch pad's
+// buttons, so the pad stands aside until playback ends.
 #include "Core/Network/Netcode/ReplayMode.h"
 #include "Platform/Ui/Gui.h"
 
@@ -13,6 +15,8 @@ class DefaultReplayGUI : public ReplayMode
     VELLMOR_COMPONENT(DefaultReplayGUI)
 public:
     void OnGUI() override;
+    // Brings the touch pad back if playback had put it aside.
+    void OnDisable() override;
 
     // What the buffer field's text sets: its digits as a number; nothing when it has none.
     void TypeBufferSize(const std::string& text);
@@ -20,6 +24,8 @@ public:
     static void Describe(Reflect::Fields<DefaultReplayGUI>& f) { f.Base<ReplayMode>(); }
 
 private:
+    // Hides the touch pad while `aside` and it is shown; shows it again once `aside` ends, if it was hidden here.
+    void StandPadAsideDuringPlayback(bool aside);
     void RecordingRows();
     void PlaybackRows(float width);
     // A rectangle in design units from the top left, and one `above` units over the rows' baseline.
@@ -30,6 +36,7 @@ private:
     // The rows' baseline in pixels: the lowest row that nothing covers, the screen's height less a shown bottom
     // banner.
     float bottom = 0;
+    bool padAside = false; // the touch pad was hidden by playback
 };
 
 } // namespace Ovak3D

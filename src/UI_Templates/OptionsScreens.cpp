@@ -365,19 +365,6 @@ void DefaultOptionsScreen::Describe(Reflect::Fields<DefaultOptionsScreen>& f)
 
 // ---- pause template -----------------------------------------------------------------------------------------------
 
-namespace {
-
-// The on-screen touch pad: the first child of the hub's touch-button object.
-Platform::SceneObject* TouchPad()
-{
-    Platform::SceneObject* kit = Ovak::legacyTouchKitPrefab.Get();
-    if (!kit || kit->transform().childCount() == 0)
-        return nullptr;
-    return &kit->transform().GetChild(0)->gameObject();
-}
-
-} // namespace
-
 void DefaultPauseScreen::ShowScreen(Ovak3D::OvakScreen* screen)
 {
     if (!screen)
@@ -437,7 +424,7 @@ void DefaultPauseScreen::HideBackToMenuConfirmationDialog(bool showCurrentScreen
 void DefaultPauseScreen::OnShow()
 {
     PauseScreen::OnShow();
-    ScreenHelpers::SetShown(TouchPad(), false);
+    ScreenHelpers::SetShown(ScreenHelpers::TouchPad(), false);
     confirmationDialogVisible = false;
     if (backToMenuConfirmationDialog)
         HideScreen(backToMenuConfirmationDialog.Get());
@@ -448,7 +435,7 @@ void DefaultPauseScreen::OnShow()
 void DefaultPauseScreen::OnHide()
 {
     PauseScreen::OnHide();
-    ScreenHelpers::SetShown(TouchPad(), true);
+    ScreenHelpers::SetShown(ScreenHelpers::TouchPad(), true);
     if (backToMenuConfirmationDialog)
         HideScreen(backToMenuConfirmationDialog.Get());
     if (currentScreen >= 0 && static_cast<size_t>(currentScreen) < screens.size())

@@ -1,5 +1,6 @@
 #include "UI_Templates/ScreenHelpers.h"
 
+#include "Core/Manager/Ovak.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/Scene/Scene.h"
@@ -64,6 +65,14 @@ CustomCharacterSelection* FindCompanion()
         return CustomCharacterSelection::instance.Get();
     Platform::SceneObject* object = Platform::Find(CustomCharacterSelection::ObjectName);
     return object ? object->GetComponent<CustomCharacterSelection>() : nullptr;
+}
+
+Platform::SceneObject* TouchPad()
+{
+    Platform::SceneObject* kit = Ovak::legacyTouchKitPrefab.Get();
+    if (!kit || kit->transform().childCount() == 0)
+        return nullptr;
+    return &kit->transform().GetChild(0)->gameObject();
 }
 
 } // namespace ScreenHelpers

@@ -28,5 +28,7 @@ void LoadBackdropScene();
 void PlaceMainCamera(const glm::vec3& position, const glm::vec3& eulerAngles);
 // The selection companion, found by its object's name among the loaded scenes.
 CustomCharacterSelection* FindCompanion();
+// The on-screen touch pad: the first child of the hub's touch-button object; null when there is none.
+Platform::SceneObject* TouchPad();
 
 } // namespace ScreenHelpers

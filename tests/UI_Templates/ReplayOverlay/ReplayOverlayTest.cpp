@@ -1,6 +1,6 @@
 // The replay overlay: its rows at the bottom of the screen stand above a shown bottom banner at every supported
 // screen size, so that the banner covers none of them and a touch on the banner reaches none of them; nothing is
-// drawn over the pause menu; the buffer field keeps only digits.
+// drawn over the pause menu; the touch pad stands aside during playback; the buffer field keeps only digits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +147,42 @@ TEST_F(ReplayOverlay, NothingIsDrawnOverThePauseMenu)
     Ovak::PauseGame(false);
     Pass(kSizes[0]);
     EXPECT_FALSE(Platform::Gui::DrawnTexts().empty());
+}
+
+TEST_F(ReplayOverlay, TheTouchPadStandsAsideDuringPlaybackOnly)
+{
+    auto& kit = Platform::SceneObject::Create("Touch Kit");
+    auto& pad = Platform::SceneObject::Create("Controls", &kit.transform());
+    Ovak::legacyTouchKitPrefab = &kit;
+
+    overlay->recordedFrames->resize(5);
+    Pass(kSizes[0]);
+    EXPECT_TRUE(pad.activeSelf()) << "recording needs the pad";
+    StartPausedPlayback();
+    Pass(kSizes[0]);
+    EXPECT_FALSE(pad.activeSelf()) << "the frame slider runs through the pad's buttons";
+
+    // The pause menu shows the pad again when it closes; playback puts it aside once more.
+    Ovak::PauseGame(true);
+    Pass(kSizes[0]);
+    pad.SetActive(true);
+    Ovak::PauseGame(false);
+    Pass(kSizes[0]);
+    EXPECT_FALSE(pad.activeSelf());
+
+    overlay->isPlayback = false;
+    Pass(kSizes[0]);
+    EXPECT_TRUE(pad.activeSelf()) << "back once playback ends";
+
+    // A pad hidden by someone else is left hidden; one hidden by playback comes back when the overlay goes.
+    pad.SetActive(false);
+    Pass(kSizes[0]);
+    EXPECT_FALSE(pad.activeSelf());
+    pad.SetActive(true);
+    overlay->isPlayback = true;
+    Pass(kSizes[0]);
+    overlay->gameObject().SetActive(false);
+    EXPECT_TRUE(pad.activeSelf());
 }
 
 TEST_F(ReplayOverlay, TheBufferFieldKeepsOnlyDigits)

@@ -270,6 +270,24 @@ TEST_F(Screens, ASliderStepsByOneOrByATenthOfItsRangeAndAReversedOneTheOtherWay)
     }
 }
 
+TEST_F(Screens, TheEdgePointIsWhereARayFromTheCentreLeavesTheRectangle)
+{
+    using Ext = Ovak3D::OvakScreenExtensions;
+    const Platform::UiRect wide{-100, -25, 200, 50}; // centred on the origin, 200 by 50
+    struct Case
+    {
+        glm::vec2 direction, expected;
+    };
+    for (const Case c : {Case{{1, 0}, {100, 0}}, Case{{0, -3}, {0, -25}}, Case{{1, 1}, {25, 25}},
+                         Case{{-4, 1}, {-100, 25}}, Case{{8, -1}, {100, -12.5f}}, Case{{0, 0}, {0, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.direction.x << ", " << c.direction.y);
+        const glm::vec3 point = Ext::GetPointOnRectEdge(&wide, c.direction);
+        EXPECT_FLOAT_EQ(point.x, c.expected.x);
+        EXPECT_FLOAT_EQ(point.y, c.expected.y);
+    }
+    EXPECT_EQ(Ext::GetPointOnRectEdge(nullptr, {1, 0}), glm::vec3(0));
+}
+
 // ---- options ------------------------------------------------------------------------------------------------------
 
 TEST_F(Screens, TheDifficultyStepperStartsAtTheCurrentLevel)

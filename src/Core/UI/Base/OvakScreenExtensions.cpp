@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -475,10 +476,17 @@ glm::vec3 OvakScreenExtensions::GetPointOnRectEdge(const Platform::UiRect* rect,
 {
     if (!rect)
         return glm::vec3(0);
-    if (direction != glm::vec2(0))
-        direction /= std::max(std::abs(direction.x), std::abs(direction.y));
-    const glm::vec2 point = rect->center() + rect->size() * direction * 0.5f;
-    return glm::vec3(point, 0);
+    // The ray leaves through the side it reaches first: the smaller of the distances to the two sides it heads for,
+    // counted in lengths of the direction.
+    const glm::vec2 half = rect->size() * 0.5f;
+    float reach = std::numeric_limits<float>::infinity();
+    if (direction.x != 0)
+        reach = std::min(reach, half.x / std::abs(direction.x));
+    if (direction.y != 0)
+        reach = std::min(reach, half.y / std::abs(direction.y));
+    if (std::isinf(reach))
+        return glm::vec3(rect->center(), 0);
+    return glm::vec3(rect->center() + direction * reach, 0);
 }
 
 } // namespace Ovak3D

@@ -7,7 +7,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 
 install_missing_packages
-command -v ffmpeg >/dev/null || { echo "error: the pictures are turned into JPEG by ffmpeg (apt-get install ffmpeg)" >&2; exit 1; }
 build_log="$(mktemp)"
 configure_and_build release vellmor >"$build_log" 2>&1 || { tail -n 30 "$build_log" >&2; rm -f "$build_log"; exit 1; }
 rm -f "$build_log"
@@ -44,8 +43,9 @@ fight glasshouse 2 nix sefa & pids+=($!)
 fight cinder-quarry 3 hollis nix & pids+=($!)
 for pid in "${pids[@]}"; do wait "$pid"; done
 
-# JPEG keeps the pictures small; b.png is the second of the four moments of a fight.
-jpeg() { ffmpeg -loglevel error -y -i "$1" -q:v 3 "$2"; }
+# JPEG keeps the pictures small (ImageMagick, from the install list); b.png is the second of the four moments of a
+# fight.
+jpeg() { convert "$1" -strip -quality 88 "$2"; }
 jpeg "$work/menus/menu.png" "$out/menu.jpg"
 jpeg "$work/menus/selection.png" "$out/selection.jpg"
 for stage in salt-quay lantern-terraces glasshouse cinder-quarry; do

@@ -4,6 +4,7 @@
 
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Manager/Ovak.h"
+#include "Core/Network/Connectors/MultiplayerAPI.h"
 #include "Core/Network/Netcode/FluxCapacitor.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Ui/Graphic.h"
@@ -34,7 +35,15 @@ int32_t CharacterSelectionScreen::GetHoverIndex(int32_t player) const
 
 void CharacterSelectionScreen::GoToPreviousScreen()
 {
-    Ovak::DelaySynchronizedAction(Ovak::Action(this, &CharacterSelectionScreen::GoToMainMenuScreen), 1);
+    Ovak::DelaySynchronizedAction(Ovak::Action(this, &CharacterSelectionScreen::LeaveScreen), 1);
+}
+
+void CharacterSelectionScreen::LeaveScreen()
+{
+    if (Ovak::gameMode == GameMode::NetworkGame)
+        LeaveMatch();
+    else
+        GoToMainMenuScreen();
 }
 
 bool CharacterSelectionScreen::IsUnlocked(int32_t characterIndex) const
@@ -120,6 +129,7 @@ void CharacterSelectionScreen::OnCharacterSelectionAllowed(int32_t characterInde
 
 void CharacterSelectionScreen::SetHoverIndex(int32_t player, int32_t characterIndex)
 {
+    Log::Info("AAA{}", characterIndex);
     if (characterIndex < 0 || characterIndex > GetMaxCharacterIndex())
         return;
     if (player == 1)
@@ -258,7 +268,8 @@ void CharacterSelectionScreen::GoToVersusModeScreen()
 
 void CharacterSelectionScreen::LeaveMatch()
 {
-    // The back ends offer no match to leave yet (the only one never connects).
+    if (MultiplayerAPI* api = Ovak::MultiplayerAPI())
+        api->LeaveMatch();
 }
 
 void CharacterSelectionScreen::StartStoryMode()

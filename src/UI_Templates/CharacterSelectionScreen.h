@@ -37,11 +37,11 @@ public:
 
     // 1: player 1's hovered position, 2: player 2's; any other number throws std::out_of_range naming "player".
     virtual int32_t GetHoverIndex(int32_t player) const;
-    // Back to the main menu at the next step.
+    // At the next step: out of the network match in a network game, else back to the main menu.
     virtual void GoToPreviousScreen();
     // The rules for `player` taking the character at `characterIndex` (negative: releasing).
     virtual void OnCharacterSelectionAllowed(int32_t characterIndex, int32_t player);
-    // Stored when 0 ≤ index ≤ GetMaxCharacterIndex().
+    // Logged, and stored when 0 ≤ index ≤ GetMaxCharacterIndex().
     virtual void SetHoverIndex(int32_t player, int32_t characterIndex);
     virtual void TrySelectCharacter(int32_t characterIndex, int32_t player);
     virtual int32_t GetMaxCharacterIndex() const;
@@ -64,6 +64,7 @@ public:
     void GoToMainMenuScreen();
     void GoToStageSelectionScreen();
     void GoToVersusModeScreen();
+    // The network back end's LeaveMatch.
     void LeaveMatch();
     // The story of the human side (player 2 when player 1 is the computer), then its opening.
     void StartStoryMode();
@@ -78,6 +79,7 @@ protected:
     // Locked in this device's wallet, for a player whose choices this device checks.
     bool IsLockedFor(int32_t player, int32_t characterIndex) const;
     void MoveOnAfterFade();
+    void LeaveScreen();
 };
 
 } // namespace Ovak3D

@@ -158,14 +158,15 @@ void DefaultCharacterSelectionScreen::ShowSide(int32_t player, int32_t index)
         BuildPreview(player, index);
     }
 
-    // The player's cursor sits on its slot; the both-players cursor follows player 2's.
+    // Each player's cursor sits on its slot; the both-players cursor follows player 2's.
     auto place = [this](HudCursor* cursor, int32_t slot) {
         if (!cursor || slot < 0 || static_cast<size_t>(slot) >= portraits.size() || !portraits[slot])
             return;
         cursor->transform().SetParent(&portraits[slot]->transform(), false);
         cursor->transform().localPosition = {0, 0, 0};
     };
-    place(player == 1 ? hudPlayer1.Get() : hudPlayer2.Get(), index);
+    place(hudPlayer1.Get(), p1HoverIndex);
+    place(hudPlayer2.Get(), p2HoverIndex);
     place(hudBothPlayers.Get(), p2HoverIndex);
 }
 
@@ -247,7 +248,7 @@ void DefaultCharacterSelectionScreen::UpdateHud()
         hudPlayer1->SetSelected(p1Chosen);
     }
     if (hudPlayer2) {
-        hudPlayer2->SetHidden(same || !p1Chosen);
+        hudPlayer2->SetHidden(same);
         hudPlayer2->SetSelected(p2Chosen);
     }
     if (hudBothPlayers) {

@@ -803,6 +803,24 @@ protected:
     TellingBackEnd* lan = nullptr;
 };
 
+TEST_F(NetworkScreens, BackFromTheFighterSelectionLeavesANetworkMatchOrElseOpensTheMenuAtTheNextStep)
+{
+    for (const auto mode : {Ovak3D::GameMode::NetworkGame, Ovak3D::GameMode::VersusMode}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Ovak::gameMode = mode;
+        auto& selection = Platform::SceneObject::Create("Selection").AddComponent<Ovak3D::CharacterSelectionScreen>();
+        const int32_t leavesBefore = lan->leaves;
+        selection.OnCharacterSelectionAllowed(-1, 1); // cancel with no fighter taken
+        EXPECT_EQ(lan->leaves, leavesBefore);
+        EXPECT_EQ(Current<DefaultMainMenuScreen>(), nullptr);
+        Steps(2); // a synchronized action of one step runs at the second countdown
+        const bool network = mode == Ovak3D::GameMode::NetworkGame;
+        EXPECT_EQ(lan->leaves, leavesBefore + (network ? 1 : 0));
+        EXPECT_EQ(Current<DefaultMainMenuScreen>() != nullptr, !network);
+        Platform::Destroy(&selection.gameObject());
+    }
+}
+
 TEST_F(NetworkScreens, ConnectingWaitsForTheServiceAndGivesItTheChosenRegionsCode)
 {
     config->networkOptions.networkService = Ovak3D::NetworkService::Photon;

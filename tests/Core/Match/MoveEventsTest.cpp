@@ -1,5 +1,6 @@
 // Moves read frame by frame in a running battle: the shop's move lock on frame links, an opponent override with a
-// teleport, and an assist that comes on a move's call and leaves by its exit move.
+// teleport, teleports to the stage and to the opponent, and an assist that comes on a move's call and leaves by its
+// exit move.
 #include "Arena.h"
 
 #include "Core/Definitions/Move/MoveInfo.h"
@@ -111,6 +112,37 @@ TEST_F(MoveEvents, AnOpponentOverrideStunsTheOpponentAndATeleportMovesTheCasterF
     const Fix64 before = P1().worldTransform._position.x;
     Ticks(2);
     EXPECT_EQ(P1().worldTransform._position.x, before + 3) << "player 1 faces +x: the offset goes forward";
+}
+
+// A teleport to the stage puts the caster at the stage's position plus the offset; one to the opponent takes the
+// opponent's coordinates plus the offset, and the caster's own on an axis it ignores.
+TEST_F(MoveEvents, ATeleportToTheStageOrToTheOpponentAddsItsOffsetToThatPlace)
+{
+    StartFight();
+    const auto blink = Move("Blink", 30);
+    Ovak3D::Teleport toStage;
+    toStage.castingFrame = 1;
+    toStage.locationReference = Ovak3D::TeleportLocationReference::Stage;
+    toStage.offSet = FPVector(-6, 0, 0);
+    Ovak3D::Teleport toOpponent = toStage;
+    toOpponent.castingFrame = 3;
+    toOpponent.locationReference = Ovak3D::TeleportLocationReference::Opponent;
+    toOpponent.offSet = FPVector(-4, 0, 0);
+    Ovak3D::Teleport keepsItsX = toOpponent;
+    keepsItsX.castingFrame = 5;
+    keepsItsX.offSet = FPVector(1, 0, 0);
+    keepsItsX.ignoreXPos = true;
+    blink->teleports = {toStage, toOpponent, keepsItsX};
+
+    ASSERT_EQ(P1().mirror, -1) << "player 1 faces +x: offsets are taken as they stand";
+    P1().CastMove(blink, true);
+    PlayThroughFrame(P1(), 1);
+    EXPECT_EQ(P1().worldTransform._position.x, Ovak::config->selectedStage->position.x - 6);
+    PlayThroughFrame(P1(), 3);
+    EXPECT_EQ(P1().worldTransform._position.x, P2().worldTransform._position.x - 4);
+    const Fix64 before = P1().worldTransform._position.x;
+    PlayThroughFrame(P1(), 5);
+    EXPECT_EQ(P1().worldTransform._position.x, before + 1) << "its own x kept, plus the offset";
 }
 
 // Frame-stamped lists of a move: each entry fires once, from its casting frame on.

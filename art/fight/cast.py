@@ -17,7 +17,7 @@ POLE_TIP = "custom1"
 
 # Timing scale and reach of each fighter's normals: Hollis is slower and heavier, Nix quicker, Sefa longer.
 TEMPO = {"tovin": 1.0, "hollis": 1.15, "nix": 0.85, "sefa": 1.05}
-POWER = {"tovin": 1.0, "hollis": 1.25, "nix": 0.85, "sefa": 0.95}
+POWER = {"tovin": 1.0, "hollis": 1.25, "nix": 0.85, "sefa": 1.0}
 
 
 def normals(name):

@@ -31,7 +31,7 @@ FIGHTERS = {
     "nix": dict(title="Nix Arbel", style="rush-down", gender="Female", age=19, height=1.62, life=900,
                 description="A roof-runner courier: low dashes, quick chains and a cartwheel kick.",
                 walk=(3.6, 2.8), jump=(25, 9, 8), weight=160, alt="Night Post"),
-    "sefa": dict(title="Sefa Lune", style="zoner", gender="Female", age=33, height=1.9, life=950,
+    "sefa": dict(title="Sefa Lune", style="zoner", gender="Female", age=33, height=1.9, life=1000,
                  description="A lamp-lighter of the terraces: lantern-light shots and a long pole that keeps foes out.",
                  walk=(2.8, 2.6), jump=(24, 7, 6), weight=170, alt="Festival Whites"),
 }

@@ -81,8 +81,10 @@ def baseline(style):
     # pole or putting it away, is a poor thing to do within reach, where her blows land.
     damages = [("VeryWeak", "Undesirable" if style == "zoner" else "NotBad"), ("Weak", "Desirable"),
                ("Medium", "Desirable"), ("Strong", "Desirable"), ("VeryStrong", "Desirable")]
-    kinds = [("NormalAttack", "Desirable"), ("Neutral", "NotBad"), ("Dive", "NotBad"), ("ForwardLauncher", "NotBad"),
-             ("BackLauncher", "NotBad"), ("AntiAir", "Undesirable"),
+    # The zoner leaves her pole alone: in its stance she has only the jab and the pole's two blows, whose tip
+    # reaches past an adversary toe to toe, and a computer Sefa that took it up was beaten there.
+    kinds = [("NormalAttack", "Desirable"), ("Neutral", "TheWorstOption" if style == "zoner" else "NotBad"),
+             ("Dive", "NotBad"), ("ForwardLauncher", "NotBad"), ("BackLauncher", "NotBad"), ("AntiAir", "Undesirable"),
              ("Projectile", "Desirable" if style == "zoner" else "NotBad")]
     reactions = [attack(d, startupSpeed=v) for v, d in speeds] + [attack(d, recoverySpeed=v) for v, d in speeds]
     reactions += [attack(d, damage=v) for v, d in damages] + [attack(d, attackType=v) for v, d in kinds]
@@ -213,15 +215,7 @@ def style_rules(style, behaviour):
                                                attack("Desirable", recoverySpeed="Normal"),
                                                attack("Desirable", hitConfirmType="Hit"),
                                                attack("Desirable", damage="VeryWeak")]),
-                 rule("NoLanternUpClose", close, [attack("TheWorstOption", attackType="Projectile")]),
-                 # Just out of reach she takes up the pole, whose tip strikes from there, and she puts it away
-                 # toe to toe: the two changes of stance are played at those distances (their preferable ones).
-                 rule("PoleFromMid", [[cond("Distance", playerDistance="Mid")]],
-                      [attack("Desirable", attackType="Neutral"), attack("Desirable", damage="VeryWeak"),
-                       attack("Desirable", startupSpeed="Normal"), attack("Desirable", recoverySpeed="Normal"),
-                       attack("Desirable", hitConfirmType="Hit")]),
-                 rule("PoleAwayUpClose", [[cond("Distance", playerDistance="VeryClose")]],
-                      [attack("Desirable", attackType="Neutral")])]
+                 rule("NoLanternUpClose", close, [attack("TheWorstOption", attackType="Projectile")])]
     elif style == "rush-down":
         rules = [rule("LowChains", [[cond("Distance", playerDistance="VeryClose")]],
                       [attack("Desirable", hitType="Low"), react("JumpForward", "NotBad")])]
@@ -255,7 +249,7 @@ def instruction_set(fighter, style, behaviour):
         "attackFrequency": s["attack"] + (1 if behaviour == "Aggressive" else 0),
     }
     # The zoner weighs a move by its worst aspect, so that a move is played only where every aspect of it suits:
-    # the lantern from afar, the changes of stance at their own distances.
+    # the lantern from afar, her fists and feet within reach.
     options = {
         "timeBetweenDecisions": 0.1, "timeBetweenActions": 0.05,
         "aggressiveness": s["aggressiveness"][behaviour], "ruleCompliance": 0.8, "comboEfficiency": 0.9,

@@ -316,6 +316,44 @@ TEST_F(RuleBasedAITest, AttacksAreWeighedByTheirScores)
     EXPECT_TRUE(w.contains("Random: guid-jab") || w.contains("Random: guid-sweep") || w.contains("Random: guid-low"));
 }
 
+TEST_F(RuleBasedAITest, AChargeMoveHoldsItsFirstDirectionForWhatIsLeftOfTheCharge)
+{
+    using B = ButtonPress;
+    sweep->defaultInputs.buttonSequence = {B::Back, B::Forward};
+    sweep->defaultInputs.chargeMove = true;
+    sweep->defaultInputs._chargeTiming = 0.5;
+    Use(Info("set"));
+    self->inputHeldDown[B::Back] = Fix64(0.25);
+    // The frames of the sweep's candidate: how many hold Back before its own simulated inputs.
+    auto chargeFrames = [&]() -> size_t {
+        ai->movements.clear();
+        ai->AddValidMoves(*self, *opponent, 0.45f, true, 1.0f / 60);
+        for (const auto& m : ai->movements)
+            if (m.name == "guid-sweep") {
+                const size_t held = m.simulatedInput->size() - sweep->simulatedInputs.size();
+                RuleBasedAI::FrameSequence expected(held, {B::Back});
+                expected.insert(expected.end(), sweep->simulatedInputs.begin(), sweep->simulatedInputs.end());
+                EXPECT_EQ(*m.simulatedInput, expected);
+                return held;
+            }
+        ADD_FAILURE() << "no sweep offered";
+        return 0;
+    };
+    // Back is away from the adversary on either side: a stick held that way in the previous frame has charged
+    // for as long as the fighter held it, anything else not at all.
+    struct Case
+    {
+        int32_t mirror;
+        int32_t previousAxis;
+        size_t frames;
+    };
+    for (const Case& c : {Case{-1, 0, 30}, Case{-1, -1, 15}, Case{-1, 1, 30}, Case{1, 1, 15}, Case{1, -1, 30}}) {
+        self->mirror = c.mirror;
+        ai->inputBuffer.front().Set(duel.p1.horizontal.get(), InputEvents(Fix64(c.previousAxis)));
+        EXPECT_EQ(chargeFrames(), c.frames) << "mirror " << c.mirror << ", previous axis " << c.previousAxis;
+    }
+}
+
 TEST_F(RuleBasedAITest, BehaviourChangesSwapTheInstructionSetUntilTheNextRound)
 {
     const auto balanced = Info("balanced");

@@ -1,5 +1,6 @@
 #include "UI_Templates/DefaultReplayGUI.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "Core/Network/Netcode/FluxCapacitor.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Gui.h"
+#include "Platform/Ui/RectLayout.h"
+#include "UI_Templates/DefaultBattleGUI.h"
 #include "UI_Templates/ScreenHelpers.h"
 
 namespace Ovak3D {
@@ -39,10 +42,44 @@ Platform::GuiSkin KitSkin()
     skin.button.active = ember;
     skin.button.textColor = ink;
     skin.button.cornerRadius = 4;
+    // The narrowest buttons are 50 pixels wide: "Replay" and "Pause" fit them at this size.
+    skin.button.fontSize = 15;
+    skin.button.padding = 2;
     skin.label.textColor = ink;
     skin.horizontalSlider.normal = raised;
     skin.horizontalSliderThumb.normal = skin.horizontalSliderThumb.hover = skin.horizontalSliderThumb.active = ember;
     return skin;
+}
+
+// The lowest edge, in pixels from the screen's top, of the shown widgets of player 1's side of the battle overlay
+// (life bar, gauges, name, portrait, round marks) that reach into the pixel columns from `left` to `right`; 0 when
+// none does.
+float BattleOverlayBottom(float left, float right, float screenHeight)
+{
+    const auto* overlay = dynamic_cast<const DefaultBattleGUI*>(Ovak::battleGUI.Get());
+    if (!overlay || !overlay->gameObject().activeInHierarchy())
+        return 0;
+    float lowest = 0;
+    const auto reach = [&](const Platform::Component* widget) {
+        if (!widget || !widget->gameObject().activeInHierarchy())
+            return;
+        const Platform::RectTransform* rect = widget->gameObject().rectTransform();
+        if (!rect)
+            return;
+        // World rectangles count from the bottom left.
+        const Platform::UiRect area = Platform::RectLayout::WorldRect(*rect);
+        if (area.x < right && area.x + area.width > left)
+            lowest = std::max(lowest, screenHeight - area.y);
+    };
+    const DefaultBattleGUI::PlayerGUI& player = overlay->player1GUI;
+    reach(player.lifeBar.Get());
+    reach(player.name.Get());
+    reach(player.portrait.Get());
+    for (const DefaultBattleGUI::GaugeGUI& gauge : player.gauges)
+        reach(gauge.gauge.Get());
+    for (const Platform::Ref<Platform::Image>& mark : player.wonRoundsImages)
+        reach(mark.Get());
+    return lowest;
 }
 
 } // namespace
@@ -86,6 +123,8 @@ void DefaultReplayGUI::OnGUI()
     Ads::AdvertisingFacade* ads = Ads::AdvertisingFacade::Current();
     const float banner = ads ? ads->BottomBannerHeight() : 0;
     bottom = banner > 0 ? screen.y - banner - 15 * unit : screen.y;
+    // The state buttons stand in the top left corner, under the battle overlay's life bar and name on that side.
+    top = BattleOverlayBottom(10 * unit, 170 * unit, screen.y);
     if (enableStateTrackerControls) {
         if (Gui::Button(Top(10, 10, 160, 40), "Save State"))
             SaveState();
@@ -121,7 +160,7 @@ void DefaultReplayGUI::StandPadAsideDuringPlayback(bool aside)
 
 Platform::GuiRect DefaultReplayGUI::Top(float x, float y, float w, float h) const
 {
-    return {x * unit, y * unit, w * unit, h * unit};
+    return {x * unit, top + y * unit, w * unit, h * unit};
 }
 
 Platform::GuiRect DefaultReplayGUI::Bottom(float x, float above, float w, float h) const

@@ -2,9 +2,10 @@
 // The game's replay overlay: save and load of the whole fight state, recording, and playback with frame stepping
 // and a frame slider, drawn with the immediate-mode interface in the interface kit's colours while a game runs
 // and the replay tool's controls are on, and not over the pause menu. It only draws and calls the replay tool's
-// operations. The rows at the bottom stand on the bottom banner when one is shown, never under it. In playback the
-// record drives both fighters and the frame slider runs across the screen, over a banner through the touch pad's
-// buttons, so the pad stands aside until playback ends.
+// operations. The state buttons at the top stand under the battle overlay's life bar, the rows at the bottom on the
+// bottom banner when one is shown, never under either. In playback the record drives both fighters and the frame
+// slider runs across the screen, over a banner through the touch pad's buttons, so the pad stands aside until
+// playback ends.
 #include "Core/Network/Netcode/ReplayMode.h"
 #include "Platform/Ui/Gui.h"
 
@@ -28,7 +29,7 @@ private:
     void StandPadAsideDuringPlayback(bool aside);
     void RecordingRows();
     void PlaybackRows(float width);
-    // A rectangle in design units from the top left, and one `above` units over the rows' baseline.
+    // A rectangle in design units from the top left of the free space, and one `above` units over the rows' baseline.
     Platform::GuiRect Top(float x, float y, float w, float h) const;
     Platform::GuiRect Bottom(float x, float above, float w, float h) const;
 
@@ -36,6 +37,8 @@ private:
     // The rows' baseline in pixels: the lowest row that nothing covers, the screen's height less a shown bottom
     // banner.
     float bottom = 0;
+    // The top of the free space in pixels: the lowest edge of the battle overlay's widgets above the state buttons.
+    float top = 0;
     bool padAside = false; // the touch pad was hidden by playback
 };
 

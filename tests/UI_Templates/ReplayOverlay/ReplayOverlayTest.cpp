@@ -1,5 +1,6 @@
-// The replay overlay: its rows at the bottom of the screen stand above a shown bottom banner at every supported
-// screen size, so that the banner covers none of them and a touch on the banner reaches none of them; nothing is
+// The replay overlay: its state buttons stand under the battle overlay's life bar and name, and its rows at the
+// bottom of the screen above a shown bottom banner, at every supported screen size, so that nothing covers them and
+// a touch on the banner reaches none of them; nothing is
 // drawn over the pause menu; the touch pad stands aside during playback; the buffer field keeps only digits.
 #include <gtest/gtest.h>
 
@@ -13,9 +14,13 @@
 #include "Core/Manager/Ovak.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Scene/Template.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Gui.h"
+#include "Platform/Ui/RectLayout.h"
 #include "Scripts/FakeAdvertising.h"
+#include "Scripts/SceneTypes.h"
+#include "UI_Templates/DefaultBattleGUI.h"
 #include "UI_Templates/DefaultReplayGUI.h"
 
 namespace {
@@ -119,6 +124,48 @@ TEST_F(ReplayOverlay, NoRowLiesUnderTheBottomBannerAtAnySupportedSize)
         // A tap on the banner, across the frame slider's columns, leaves the frame where it was.
         Pass(size, glm::vec2{size.width / 2, size.height - 8 * size.Scale()});
         EXPECT_EQ(overlay->currentRecFrame, 2);
+    }
+}
+
+TEST_F(ReplayOverlay, TheStateButtonsStandUnderTheLifeBarAndNameAtAnySupportedSize)
+{
+    static const bool registered = [] {
+        GameLayer::RegisterSceneTypes();
+        return true;
+    }();
+    (void)registered;
+    auto battle = Platform::AssetDatabase::Main().Load<Platform::Template>("ui/BattleOverlay.json");
+    ASSERT_TRUE(battle);
+    Platform::SceneObject& hud = Platform::Instantiate(*battle, &Ovak::canvas->gameObject().transform());
+    hud.SetActive(true);
+    auto* gui = hud.GetComponent<Ovak3D::DefaultBattleGUI>();
+    ASSERT_NE(gui, nullptr);
+    Ovak::battleGUI = gui;
+    overlay->enableRecordingControls = false; // only the two state buttons are drawn
+    for (const ScreenSize size : kSizes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        Pass(size);
+        Platform::RectLayout::PlaceTree(*Ovak::canvas->gameObject().rectTransform());
+        Pass(size);
+        float highest = size.height;
+        for (const auto& vertex : Platform::Gui::DrawList().vertices)
+            highest = std::min(highest, vertex.position.y);
+        // World rectangles count from the bottom left; the drawn vertices from the top left.
+        float band = 0;
+        for (const Platform::Component* widget :
+             {static_cast<const Platform::Component*>(gui->player1GUI.lifeBar.Get()),
+              static_cast<const Platform::Component*>(gui->player1GUI.name.Get())}) {
+            ASSERT_NE(widget, nullptr);
+            const Platform::UiRect area = Platform::RectLayout::WorldRect(*widget->gameObject().rectTransform());
+            if (area.x < 170 * size.Scale())
+                band = std::max(band, size.height - area.y);
+        }
+        // On a wide screen the life bar may begin right of the buttons: then they keep the corner.
+        if (size.width == 1280) {
+            EXPECT_GT(band, 0) << "the life bar reaches over the buttons' column";
+        }
+        EXPECT_GE(highest, band) << "the buttons lie under the life bar and the name";
+        EXPECT_LT(highest, band + 30 * size.Scale()) << "and right under them";
     }
 }
 

@@ -363,6 +363,7 @@ void ControlsScript::LaunchProjectiles(MoveInfo& move)
 
 void ControlsScript::SetUpProjectile(ProjectileMoveScript& script, const MoveInfo& move, const Projectile& projectile)
 {
+    script.ResetForLaunch();
     const PhysicsData& physics = Physics().currentPhysicsData;
     auto listed = [&move](const std::vector<std::shared_ptr<MoveInfo>>& exceptions) {
         for (const std::shared_ptr<MoveInfo>& exception : exceptions)

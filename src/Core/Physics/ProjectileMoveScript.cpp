@@ -63,6 +63,37 @@ bool ProjectileMoveScript::IsActive() const
     return !isDestroyed && gameObject().activeInHierarchy();
 }
 
+void ProjectileMoveScript::ResetForLaunch()
+{
+    const ProjectileMoveScript fresh;
+    data = nullptr;
+    mirror = fresh.mirror;
+    myControlsScript = nullptr;
+    hurtBoxes.clear();
+    hitBoxes.clear();
+    blockableArea = nullptr;
+    hit = nullptr;
+    projectileRenderer = nullptr;
+    isHit = fresh.isHit;
+    isDestroyed = fresh.isDestroyed;
+    blockableAreaIntersect = fresh.blockableAreaIntersect;
+    totalHits = fresh.totalHits;
+    onView = fresh.onView;
+    verticalForce = fresh.verticalForce;
+    target = fresh.target;
+    currentRotationAngle = fresh.currentRotationAngle;
+    directionVector = fresh.directionVector;
+    movement = fresh.movement;
+    spaceBetweenHits = fresh.spaceBetweenHits;
+    relativeSpawnPosition = fresh.relativeSpawnPosition;
+    hitDamageMultiplier = fresh.hitDamageMultiplier;
+    blockDamageMultiplier = fresh.blockDamageMultiplier;
+    hitStunMultiplier = fresh.hitStunMultiplier;
+    blockStunMultiplier = fresh.blockStunMultiplier;
+    fpPos = fresh.fpPos;
+    fpRot = fresh.fpRot;
+}
+
 void ProjectileMoveScript::OvakStart()
 {
     isHit = 0;
@@ -342,7 +373,9 @@ void ProjectileMoveScript::Describe(Reflect::Fields<ProjectileMoveScript>& f)
     constexpr uint32_t runTime = Reflect::Field::RunTime;
     f.Base<OvakBehaviour>();
     f("mirror", &R::mirror, runTime)("myControlsScript", &R::myControlsScript, runTime);
-    f("hurtBoxes", &R::hurtBoxes, runTime)("hitBoxes", &R::hitBoxes, runTime);
+    // The shapes follow the projectile in its step, and another projectile stepped earlier in a frame strikes
+    // them where the last step left them.
+    f("hurtBoxes", &R::hurtBoxes, recorded)("hitBoxes", &R::hitBoxes, recorded);
     f("projectileRenderer", &R::projectileRenderer, recorded)("isHit", &R::isHit, recorded);
     f("isDestroyed", &R::isDestroyed, recorded)("blockableAreaIntersect", &R::blockableAreaIntersect, recorded);
     f("totalHits", &R::totalHits, recorded)("onView", &R::onView, recorded);

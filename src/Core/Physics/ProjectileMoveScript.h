@@ -37,8 +37,8 @@ public:
     std::shared_ptr<Projectile> data; // the definition (a private copy of the launching move's)
     int32_t mirror = -1;              // side of the caster: -1 or 1
     Platform::Ref<ControlsScript> myControlsScript;
-    std::vector<HurtBox> hurtBoxes; // attacking shapes, from data.hitInfo.hurtBoxes
-    std::vector<HitBox> hitBoxes;   // what other projectiles strike, one per hurt box
+    std::vector<HurtBox> hurtBoxes; // attacking shapes, from data.hitInfo.hurtBoxes (recorded)
+    std::vector<HitBox> hitBoxes;   // what other projectiles strike, one per hurt box (recorded)
     std::shared_ptr<BlockArea> blockableArea;
     std::shared_ptr<Hit> hit; // data.hitInfo, sharing the definition's ownership
 
@@ -69,6 +69,9 @@ public:
     }
     ControlsScript* opControlsScript() const;
 
+    // Returns every field to the value of a new component. A re-simulated launch re-uses the copy of the first
+    // one, which must not carry that flight's shapes or counters into the frames before its start.
+    void ResetForLaunch();
     void OvakStart() override;
     void OvakFixedUpdate() override;
     void OvakOnDestroy() override { isDestroyed = true; }

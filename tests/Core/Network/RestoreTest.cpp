@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../fixtures/SparringFighters.h"
 #include "Core/Animation/AnimatorControl.h"
 #include "Core/Animation/LegacyControl.h"
 #include "Core/Camera/CameraScript.h"
@@ -315,6 +316,33 @@ TEST_F(Restore, AStoredFrameOutsideTheHistoryRestoresNothing)
     FluxStateTracker::LoadCharacterState(none, duel.p1.controls);
     ASSERT_EQ(capture.lines.size(), 1u);
     EXPECT_EQ(capture.lines[0].text, "We don't have the player state for this frame.");
+}
+
+// Player 2's fireball flies at player 1, who answers with one of his own k frames later. Restored to the frame
+// before his answer, the fight launches it again from the copy of the first run, which player 2's fireball, stepped
+// earlier in the frame, meets before the copy's own start: it must meet a new one, as it did the first time.
+TEST(RestoreLaunch, AFireballLaunchedAgainIsMetAsTheFirstOneWas)
+{
+    for (int k = 1; k < 12; ++k) { // from the frame after player 2 let go, as the stored frame holds his inputs
+        Sparring::Bout bout;
+        bout.Spawn({Sparring::Fireball()});
+        bout.p2.Hold(0, 0, true);
+        bout.Frame();
+        bout.p2.Release();
+        bout.Frames(k);
+
+        const FluxStates before = FluxStateTracker::SaveGameState(Ovak::currentFrame);
+        const auto answer = [&] {
+            bout.p1.Hold(0, 0, true);
+            bout.Frames(2);
+            bout.p1.Release();
+            bout.Frames(4);
+            return FluxStateTracker::SaveGameState(Ovak::currentFrame);
+        };
+        const FluxStates first = answer();
+        FluxStateTracker::LoadGameState(before);
+        EXPECT_EQ(FluxStateDiff::FirstDifference(first, answer()), std::nullopt) << "answered after " << k;
+    }
 }
 
 } // namespace

@@ -222,24 +222,6 @@ TEST(FightBlocks, ATapForwardJustBeforeTheHitParriesIt)
     EXPECT_FALSE(p1.currentMove->hitConfirmOnStrike);
 }
 
-// A fireball launched on the move's second frame, flying at 20 units per second.
-std::shared_ptr<MoveInfo> Fireball(bool hitEffectsOnHit)
-{
-    auto move = Sparring::Strike("fireball", {}, 40);
-    Projectile shot;
-    shot.castingFrame = 1;
-    shot.projectilePrefab = Sparring::Prefab("projectiles/Fireball.json");
-    shot.bodyPart = BodyPart::upperTorso;
-    shot.castingOffSet = FPVector(1, 0, 0);
-    shot.hitEffectsOnHit = hitEffectsOnHit;
-    shot.hitInfo = Sparring::Punch(80, 20);
-    shot.hitInfo.hurtBoxes[0]._offSet = FPVector{};
-    shot.hitInfo.hurtBoxes[0].type = HurtBoxType::projectile;
-    shot.blockableArea._radius = 3;
-    move->projectiles = {shot};
-    return move;
-}
-
 TEST(FightBlocks, AFireballHitsIsBlockedOrIsParriedAndShowsItsSparkOnlyWhereItTouched)
 {
     enum class Guard
@@ -264,7 +246,7 @@ TEST(FightBlocks, AFireballHitsIsBlockedOrIsParriedAndShowsItsSparkOnlyWhereItTo
         Ovak::config->hitOptions.weakHit.killTime = 1;
         Ovak::config->blockOptions.parryType = ParryType::TapForward;
         Ovak::config->blockOptions._parryTiming = 1;
-        bout.Spawn({Fireball(row.hitEffectsOnHit)});
+        bout.Spawn({Sparring::Fireball(row.hitEffectsOnHit)});
         ControlsScript& p1 = *bout.p1.controls;
         ControlsScript& p2 = *bout.p2.controls;
         p2.Physics().currentPhysicsData._horizontalMovementDelay = 2;

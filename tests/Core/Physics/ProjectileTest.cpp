@@ -256,4 +256,26 @@ TEST_F(Projectiles, RecordedMembersSurviveTheSpawnedObjectSnapshots)
     EXPECT_EQ(shot.fpPos, replayed);
 }
 
+// Two shots flying at each other are restored to a frame where they were apart: the one stepped first in a frame
+// strikes the other's shapes, which must be where that frame had them, not where the later frames took them.
+TEST_F(Projectiles, RestoredShotsAreStruckWhereTheRestoredFrameHadThem)
+{
+    ProjectileMoveScript& mine = Launch(*caster, ProjectileMovementType::Linear, {0, 0, 0}, -1);
+    ProjectileMoveScript& theirs = Launch(*opponent, ProjectileMovementType::Linear, {4, 0, 0}, 1);
+    mine.OvakStart();
+    theirs.OvakStart();
+    for (ProjectileMoveScript* shot : {&mine, &theirs})
+        shot->gameObject().GetComponent<MrFusion>()->SaveState(0);
+    for (int frame = 0; frame < 6; ++frame) { // a third of a unit a frame each: they meet at 2
+        mine.OvakFixedUpdate();
+        theirs.OvakFixedUpdate();
+    }
+    for (ProjectileMoveScript* shot : {&mine, &theirs})
+        shot->gameObject().GetComponent<MrFusion>()->LoadState(0);
+    EXPECT_EQ(theirs.hitBoxes[0].mappedPosition, FPVector(4, 0, 0));
+    mine.IsCollidingProjectile(*opponent);
+    EXPECT_EQ(mine.totalHits, 1) << "four units apart, they do not touch";
+    EXPECT_EQ(theirs.totalHits, 1);
+}
+
 } // namespace

@@ -121,7 +121,9 @@ public:
         for (; nextRemote <= step - lateness && (nextRemote < withheldFrom || step >= withheldUntil); ++nextRemote) {
             const RollbackDuel::Held remote = RollbackDuel::Scripted(nextRemote);
             fight.duel.p2.Hold(remote.p2x, remote.p2y, remote.p2b1);
-            const FrameInput input = FluxExtensions::ToFrameInput(fight.duel.p2.current, std::nullopt, false);
+            const auto option = choices.find(nextRemote);
+            const FrameInput input = FluxExtensions::ToFrameInput(
+                fight.duel.p2.current, option == choices.end() ? std::nullopt : std::optional(option->second), false);
             InputBufferMessage message(2, nextRemote, InputBufferMessageContent{nextRemote + 1, {{nextRemote, input}}});
             Ovak::lanMultiplayerAPI->RaiseOnMessageReceived(message.Serialize(encoding));
         }
@@ -138,6 +140,7 @@ public:
 
     RollbackDuel::Fight fight;
     Line* line = nullptr;
+    std::map<int64_t, int8_t> choices; // menu options the peer chooses, by frame
 
 private:
     DummyInputController* localSource = nullptr;
@@ -192,6 +195,32 @@ TEST(Rollback, InputsConfirmedAfterTheEndAreStillRolledBack)
     EXPECT_EQ(late.refused, 0u);
     EXPECT_EQ(late.leaves, 0u) << "the match goes on to its after-battle agreement";
     EXPECT_EQ(late.outcome, punctual.outcome);
+}
+
+// The match ends in frame 66, after the peer's frames up to 70 were predicted, and the peer chooses an option in
+// frame 67: its late confirmation is rolled back into the battle, which the choice then ends and removes, as an
+// agreement after the match does. The confirmations of the following frames carry no choice; a choice is made once
+// and never predicted to be made again, so they match their predictions and nothing is left to mend in the battle
+// that is gone.
+TEST(Rollback, AChoiceConfirmedLateLeavesNothingToMendOnceTheBattleIsGone)
+{
+    NetworkDuel duel(3);
+    duel.EndIn(66);
+    duel.choices[67] = 1;
+    Log::Capture capture;
+    const bool infoWas = Log::InfoEnabled();
+    Log::SetInfoEnabled(true);
+    for (int step = 0; step < 72; ++step)
+        duel.Step();
+    EXPECT_FALSE(Ovak::gameRunning);
+    EXPECT_EQ(CountStarting(capture, "Applying received inputs from frame 67"), 1u) << "the choice was mended";
+    Ovak::EndGame(true);
+    for (int step = 0; step < 20; ++step)
+        duel.Step();
+    Log::SetInfoEnabled(infoWas);
+    EXPECT_GE(Ovak::currentFrame, 85) << "the menu frames go on";
+    EXPECT_EQ(CountStarting(capture, "Game Desynchronized"), 0u);
+    EXPECT_EQ(duel.line->leaves, 0u);
 }
 
 // Inputs are confirmed ahead of the fight, yet every stored frame is summarised as it is stored, one checksum a

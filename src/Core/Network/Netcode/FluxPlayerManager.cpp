@@ -11,6 +11,16 @@ namespace Ovak3D {
 
 namespace {
 
+// A peer's input predicted from an earlier one: the sticks and buttons it held, without the menu option it chose.
+// A choice is made once; predicting it again would make every following frame a misprediction, and so a
+// rollback, also after the battle it could be rolled back into is gone.
+FrameInput Repeated(const FrameInput& input)
+{
+    FrameInput repeated = input;
+    repeated.selectedOption = FrameInput::NullSelectedOption;
+    return repeated;
+}
+
 int64_t SmallerNonNegative(int64_t a, int64_t b)
 {
     if (a < 0)
@@ -168,7 +178,7 @@ bool FluxPlayerManager::TrySetConfirmedInput(int32_t player, int64_t frame, cons
             if (!e)
                 break;
             if (e->PredictedInput && !e->ConfirmedInput)
-                buffer.TrySetPredictedInput(later, input);
+                buffer.TrySetPredictedInput(later, Repeated(input));
         }
     }
     return buffer.TrySetConfirmedInput(frame, input, alsoPredict);
@@ -232,7 +242,8 @@ bool FluxPlayerManager::ReadInputs(int32_t player, int64_t frame, std::optional<
         FrameInput input;
         const FluxPlayerInput* previous = buffer.Find(frame - 1);
         if (dynamic_cast<DummyInputController*>(controller) && previous)
-            input = previous->Input().value_or(FrameInput(NetworkButtonPress::None, FrameInput::NullSelectedOption));
+            input = Repeated(
+                previous->Input().value_or(FrameInput(NetworkButtonPress::None, FrameInput::NullSelectedOption)));
         else
             input = FluxExtensions::ToFrameInput(controller->inputs(), selectedOption,
                                                  Ovak::config && Ovak::config->inputOptions.forceDigitalInput);

@@ -413,7 +413,7 @@ void RandomMatchScreen::GoToNetworkOptionsScreen()
 
 void RandomMatchScreen::OnJoined()
 {
-    LogConnection("(OnJoined) Match Starting...");
+    Log::Info("{}", "(OnJoined) Match Starting...");
     Ovak::StartNetworkGame(false, false);
 }
 
@@ -426,7 +426,7 @@ void RandomMatchScreen::OnJoinedLobby()
 
 void RandomMatchScreen::OnPlayerConnectedToMatch(const std::string&)
 {
-    LogConnection("(OnPlayerConnectedToMatch) Match Starting...");
+    Log::Info("{}", "(OnPlayerConnectedToMatch) Match Starting...");
     Ovak::StartNetworkGame(true, false);
 }
 

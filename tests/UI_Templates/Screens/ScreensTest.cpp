@@ -14,6 +14,7 @@
 #include "Core/Input/InputEvents.h"
 #include "Core/Input/OvakController.h"
 #include "Core/Manager/Ovak.h"
+#include "Core/Network/Controller/DummyInputController.h"
 #include "Core/Registration.h"
 #include "Core/UI/Base/OvakScreenExtensions.h"
 #include "Core/UI/Base/StoryModeScreen.h"
@@ -750,8 +751,12 @@ public:
     std::vector<std::string> regions;
     int32_t connects = 0;
     int32_t leaves = 0;
+    int32_t searches = 0; // JoinRandomOrCreateRoom calls
+    bool inLobby = false;
 
     void SetRegion(const std::string& region) override { regions.push_back(region); }
+    bool IsInsideLobby() const override { return inLobby; }
+    void JoinRandomOrCreateRoom() override { ++searches; }
     void Connect() override { ++connects; }
     void LeaveMatch() override
     {
@@ -909,6 +914,45 @@ TEST_F(NetworkScreens, HostingAndJoiningOnTheNullBackEndEndInTheirErrors)
     join->JoinGame(nullptr);
     EXPECT_EQ(join->connectionStatus->text, "Could not join match.");
     lan->RaiseOnMatchCreationError(); // the host screen is gone and no longer listens
+}
+
+// The search starts at once inside a lobby, else once the lobby is joined; a match found starts the network game as
+// a client, a player joining it as the host, each with its line whatever the connection log says.
+TEST_F(NetworkScreens, TheRandomMatchSearchWaitsForTheLobbyAndStartsTheGameOnEitherSide)
+{
+    config->gameGUI.randomMatchScreen = Screen("DefaultRandomMatchScreen");
+    config->debugOptions.connectionLog = false;
+    Platform::SceneObject& input = Platform::SceneObject::Create("Input Manager");
+    Ovak::p1Controller = &input.AddComponent<Ovak3D::OvakController>();
+    Ovak::p2Controller = &input.AddComponent<Ovak3D::OvakController>();
+    Ovak::localPlayerController = &input.AddComponent<Ovak3D::OvakController>();
+    Ovak::remotePlayerController = &input.AddComponent<Ovak3D::DummyInputController>();
+    Ovak::StartSearchMatchScreen(0);
+    ASSERT_NE(Current<DefaultRandomMatchScreen>(), nullptr);
+    EXPECT_EQ(lan->searches, 0) << "outside a lobby";
+    lan->RaiseOnJoinedLobby();
+    EXPECT_EQ(lan->searches, 1);
+    lan->inLobby = true;
+    Ovak::StartSearchMatchScreen(0);
+    Steps(1);
+    EXPECT_EQ(lan->searches, 2) << "inside a lobby, at once";
+
+    for (const bool host : {false, true}) {
+        Log::Capture capture;
+        const bool infoWas = Log::InfoEnabled();
+        Log::SetInfoEnabled(true);
+        if (host)
+            lan->RaiseOnPlayerConnectedToMatch("peer");
+        else
+            lan->RaiseOnJoined();
+        Log::SetInfoEnabled(infoWas);
+        const std::string line = host ? "(OnPlayerConnectedToMatch) Match Starting..." : "(OnJoined) Match Starting...";
+        EXPECT_TRUE(capture.Contains(line, Log::Level::Info)) << line;
+        EXPECT_EQ(Ovak::localPlayerController->player(), host ? 1 : 2);
+        EXPECT_EQ(Ovak::gameMode, Ovak3D::GameMode::NetworkGame);
+        Ovak::StartSearchMatchScreen(0);
+        Steps(1);
+    }
 }
 
 TEST_F(NetworkScreens, AfterANetworkBattleBothPlayersMustAgree)

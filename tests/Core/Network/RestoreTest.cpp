@@ -21,6 +21,7 @@
 #include "Core/Network/Netcode/FluxStateDiff.h"
 #include "Core/Network/Netcode/FluxStateTracker.h"
 #include "Core/Physics/MoveSetScript.h"
+#include "Core/UI/BattleGUI.h"
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Template.h"
@@ -289,6 +290,32 @@ TEST_F(Restore, AProjectileRetiredForRoomIsGoneFromTheFightWhateverBecomesOfItsO
     FluxStateTracker::LoadGameState(stored);
     Play(Ovak::currentFrame);
     EXPECT_EQ(FluxStateDiff::FirstDifference(next, FluxStateTracker::SaveGameState(Ovak::currentFrame)), std::nullopt);
+}
+
+TEST_F(Restore, TheBattleOverlaysInputViewerFollowsTheStoredFrame)
+{
+    auto& overlay = Platform::SceneObject::Create("Battle GUI").AddComponent<BattleGUI>();
+    Ovak::battleGUI = &overlay;
+    for (auto* rows : {&overlay.player1Inputs, &overlay.player2Inputs})
+        rows->assign(2, BattleGUI::InputIconGroup{std::vector<BattleGUI::InputIcon>(2), false});
+    const auto jab = std::make_shared<Platform::Sprite>(), walk = std::make_shared<Platform::Sprite>();
+    overlay.AddViewerInput({jab}, 1);
+    const FluxStates stored = FluxStateTracker::SaveGameState(Ovak::currentFrame);
+    ASSERT_EQ(stored.battleGUI.player1InputIcons.size(), 2u);
+    ASSERT_EQ(stored.battleGUI.player2InputIcons.size(), 2u);
+
+    overlay.AddViewerInput({walk, jab}, 1);
+    overlay.AddViewerInput({walk}, 2);
+    overlay.player1Inputs[0].inputs[0].sprite = walk;
+    EXPECT_EQ(stored.battleGUI.player1InputIcons[0].inputs[0].sprite, jab) << "the stored rows are copies";
+    FluxStateTracker::LoadGameState(stored);
+    const auto& p1 = overlay.player1Inputs;
+    EXPECT_TRUE(p1[0].isActive);
+    EXPECT_EQ(p1[0].inputs[0].sprite, jab);
+    EXPECT_TRUE(p1[0].inputs[0].isActive);
+    EXPECT_FALSE(p1[0].inputs[1].isActive);
+    EXPECT_FALSE(p1[1].isActive) << "the second row came later";
+    EXPECT_FALSE(overlay.player2Inputs[0].isActive);
 }
 
 TEST_F(Restore, AStoredFrameOutsideTheHistoryRestoresNothing)

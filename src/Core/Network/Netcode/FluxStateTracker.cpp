@@ -215,7 +215,55 @@ void LoadCamera(const CameraState& c)
     FightCameraFields(c, *fight, StateCopy::Load);
 }
 
+BattleGUI* Overlay()
+{
+    return dynamic_cast<BattleGUI*>(Ovak::battleGUI.Get());
+}
+
+void SaveInputViewer(GUIState& gui)
+{
+    if (const BattleGUI* overlay = Overlay()) {
+        gui.player1InputIcons = FluxStateTracker::CopyUIInputs(overlay->player1Inputs);
+        gui.player2InputIcons = FluxStateTracker::CopyUIInputs(overlay->player2Inputs);
+    }
+}
+
+std::vector<BattleGUI::InputIconGroup> RowsOf(const SharedList<InputIconGroupState>& stored)
+{
+    std::vector<BattleGUI::InputIconGroup> rows(stored.size());
+    for (size_t r = 0; r < stored.size(); ++r) {
+        rows[r].isActive = stored[r].isActive;
+        for (const InputIconState& icon : stored[r].inputs)
+            rows[r].inputs.push_back(BattleGUI::InputIcon{icon.image, icon.sprite, icon.isActive});
+    }
+    return rows;
+}
+
+void LoadInputViewer(const GUIState& gui)
+{
+    if (BattleGUI* overlay = Overlay()) {
+        overlay->RefreshInputs(RowsOf(gui.player1InputIcons), 1);
+        overlay->RefreshInputs(RowsOf(gui.player2InputIcons), 2);
+    }
+}
+
 } // namespace
+
+SharedList<InputIconGroupState> FluxStateTracker::CopyUIInputs(const std::vector<BattleGUI::InputIconGroup>& groups)
+{
+    SharedList<InputIconGroupState> rows = SharedList<InputIconGroupState>::Fresh(groups.size());
+    for (size_t r = 0; r < groups.size(); ++r) {
+        rows[r].inputs = SharedList<InputIconState>::Fresh(groups[r].inputs.size());
+        for (size_t c = 0; c < groups[r].inputs.size(); ++c) {
+            const BattleGUI::InputIcon& icon = groups[r].inputs[c];
+            rows[r].inputs[c].image = icon.image;
+            rows[r].inputs[c].sprite = icon.sprite;
+            rows[r].inputs[c].isActive = icon.isActive;
+        }
+        rows[r].isActive = groups[r].isActive;
+    }
+    return rows;
+}
 
 FluxStates FluxStateTracker::SaveGameState(int64_t frame, bool saveTrackers)
 {
@@ -232,6 +280,7 @@ FluxStates FluxStateTracker::SaveGameState(int64_t frame, bool saveTrackers)
     state.allCharacterStates = SharedList<CharacterState>::Fresh(controllers.size());
     for (size_t i = 0; i < controllers.size(); ++i)
         SaveCharacterState(state.allCharacterStates[i], controllers[i]);
+    SaveInputViewer(state.battleGUI);
     if (saveTrackers && Ovak::OvakInstance) {
         auto tracker = std::make_shared<OvakNetcode::Tracker>();
         OvakNetcode::RecordVar::SaveStateTrackers(Ovak::OvakInstance.Get(), *tracker, true);
@@ -269,6 +318,7 @@ void FluxStateTracker::LoadGameState(const FluxStates& state, bool loadTrackers)
     const std::vector<ControlsScript*> controllers = Ovak::GetAllControlsScripts();
     for (size_t i = 0; i < state.allCharacterStates.size() && i < controllers.size(); ++i)
         LoadCharacterState(state.allCharacterStates[i], controllers[i]);
+    LoadInputViewer(state.battleGUI);
     if (loadTrackers && state.tracker && Ovak::OvakInstance)
         OvakNetcode::RecordVar::LoadStateTrackers(Ovak::OvakInstance.Get(), *state.tracker);
 }

@@ -1,16 +1,19 @@
 #pragma once
 // Capture of the running fight into a FluxStates record, and restore of such a record into the same live objects
 // (controllers and their physics, move-set, hit-box and animation components, the match, the camera, spawned
-// objects, the random generator). Capture copies into fresh lists; restore rebuilds every list, array and map
-// that the fight mutates, so a stored state is never aliased by the live fight. Stateless: every operation is
-// static. Main thread only, between two simulated frames.
+// objects, the random generator, the battle overlay's input viewer). Capture copies into fresh lists; restore rebuilds
+// every list, array and map that the fight mutates, so a stored state is never aliased by the live fight. Stateless:
+// every operation is static. Main thread only, between two simulated frames.
 //
 // Restore expects the battle that made the capture (the same controllers in the same order, the same move
 // instances and spawned objects). Capture tolerates a missing match, main camera or fight camera: their fields
 // stay zero.
 #include <cstdint>
 
+#include <vector>
+
 #include "Core/Network/States/FluxStates.h"
+#include "Core/UI/BattleGUI.h"
 
 namespace Ovak3D {
 
@@ -44,6 +47,8 @@ public:
     static void CopyMeterSettings(MeterInfo& meter, GaugeInfo* gauge, const MeterState& meterState);
     static MeterStatusState CopyMeterStatusModifier(const MeterStatus& status);
     static MeterStatus CopyMeterStatusModifier(const MeterStatusState& statusState);
+    // The rows of one player's input viewer on the battle overlay, in fresh lists.
+    static SharedList<InputIconGroupState> CopyUIInputs(const std::vector<BattleGUI::InputIconGroup>& groups);
 
 private:
     // The captures above, written into a record that starts all zero: a capture fills its records in place.

@@ -223,6 +223,32 @@ TEST(Rollback, AChoiceConfirmedLateLeavesNothingToMendOnceTheBattleIsGone)
     EXPECT_EQ(duel.line->leaves, 0u);
 }
 
+// The peer lands from its jump in frame 61, but its inputs from frame 59 on come only after the battle was removed:
+// frame 61, read ahead of the end in frame 58, was predicted as the jump going on. Nothing is left to roll
+// back into, and sticks of a battle that is gone change nothing that is still played; a choice that the prediction
+// missed, though, is a divergence.
+TEST(Rollback, SticksConfirmedAfterTheBattleIsGoneAreTakenAChoiceIsNot)
+{
+    for (const bool choice : {false, true}) {
+        NetworkDuel duel(3);
+        duel.EndIn(58);
+        duel.Withhold(59, 80);
+        if (choice)
+            duel.choices[61] = 1;
+        Log::Capture capture;
+        for (int step = 0; step < 70; ++step)
+            duel.Step();
+        ASSERT_FALSE(Ovak::gameRunning);
+        EXPECT_EQ(Ovak::currentFrame, 62) << "the frames read ahead were played, then the peer is awaited";
+        Ovak::EndGame(true);
+        for (int step = 0; step < 20; ++step)
+            duel.Step();
+        EXPECT_EQ(CountStarting(capture, "Game Desynchronized") > 0, choice) << choice;
+        EXPECT_EQ(duel.line->leaves > 0, choice) << choice;
+        EXPECT_GT(Ovak::currentFrame, 70) << "the menu frames go on";
+    }
+}
+
 // Inputs are confirmed ahead of the fight, yet every stored frame is summarised as it is stored, one checksum a
 // step; a checksum of the peer that comes before this side's own of the same frame is compared when that is made.
 TEST(Rollback, EveryStoredFrameIsSummarisedAndComparedWhicheverChecksumComesFirst)

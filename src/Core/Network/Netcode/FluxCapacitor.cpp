@@ -167,7 +167,7 @@ void FluxCapacitor::DoFixedUpdate()
     if (rollbackDue) {
         if (allow || MayMendAfterTheEnd(rollbackFrame)) {
             Rollback(cf, rollbackFrame, lastConfirmed);
-        } else {
+        } else if (!TakeAfterTheBattle(rollbackFrame, lastConfirmed)) {
             Log::Error("{}", "Game Desynchronized because a rollback was required, but not allowed.");
             if (MultiplayerAPI* api = Ovak::MultiplayerAPI())
                 api->LeaveMatch();
@@ -194,6 +194,32 @@ bool FluxCapacitor::MayMendAfterTheEnd(int64_t frame) const
         return false;
     const FluxStates* state = _history.FindState(frame);
     return state && state->global.p1ControlsScript && state->global.p2ControlsScript;
+}
+
+// The frames predicted while the game ran reach past its end; their confirmations may come after the battle was
+// torn down (an agreement on the after-battle screen removes it). Those frames were played in a battle that no
+// longer exists, or on screens, where of the peer's input only its choices count: sticks and buttons that differ
+// from their prediction change nothing that is still played. A choice that the prediction missed (a prediction never
+// holds one) is a real divergence and stays one.
+bool FluxCapacitor::TakeAfterTheBattle(int64_t frame, int64_t lastConfirmed)
+{
+    if (Ovak::gameRunning || Ovak::MatchManager)
+        return false;
+    for (int64_t f = frame; f <= lastConfirmed; ++f)
+        for (const FluxPlayer* player : {&_playerManager.player1, &_playerManager.player2}) {
+            const FluxPlayerInput* entry = player->inputBuffer.Find(f);
+            if (entry && entry->ConfirmedInput && !entry->ArePredictedAndConfirmedInputsEqual() &&
+                entry->ConfirmedInput->selectedOption != FrameInput::NullSelectedOption)
+                return false;
+        }
+    for (int64_t f = frame; f <= lastConfirmed; ++f) {
+        _playerManager.TryOverridePredictionWithConfirmedInput(1, f);
+        _playerManager.TryOverridePredictionWithConfirmedInput(2, f);
+    }
+    if (RollbackLog())
+        Log::Info("Received inputs from frame {} to frame {} taken as they are: the battle they belong to is gone",
+                  frame, lastConfirmed);
+    return true;
 }
 
 bool FluxCapacitor::HoldForBalancing(int64_t cf, int64_t remoteNext, int32_t delay)

@@ -86,6 +86,10 @@ public:
 private:
     // Whether a misprediction found after the game ended may still be rolled back to `frame`.
     bool MayMendAfterTheEnd(int64_t frame) const;
+    // Once the battle is gone nothing is left to roll back into: takes the peer's confirmed inputs of the frames
+    // from `frame` to `lastConfirmed` as they are, unless one of them brings a choice that its prediction missed.
+    // Whether they were taken.
+    bool TakeAfterTheBattle(int64_t frame, int64_t lastConfirmed);
     bool HoldForBalancing(int64_t currentFrame, int64_t remoteNext, int32_t delay);
     void Rollback(int64_t currentFrame, int64_t rollbackFrame, int64_t lastConfirmed);
     void SendChecksum();

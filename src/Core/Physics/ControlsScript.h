@@ -178,6 +178,7 @@ public:
     std::vector<glm::vec4> normalColors;
     Platform::Ref<HeadLookScript> headLookScript;
     Platform::Ref<Platform::SceneObject> emulatedCam; // carries the camera during a Prefab take
+    Platform::Ref<Platform::SceneObject> cameraRig;   // carries the camera during a clip take; gone with the take
     Platform::Ref<CameraScript> cameraScript;
     Platform::Ref<Platform::Text> debugger;
     std::string aiDebugger; // written by the computer opponent
@@ -537,6 +538,7 @@ private:
     void PauseFightersForTake(Fix64 myAnimationSpeed, Fix64 opAnimationSpeed, bool freezePhysics);
     std::vector<ControlsScript*> FightersAroundTake(bool everyone);
     void StartAnimationFileTake(const CinematicCamera& take);
+    void RemoveCameraRig();
     void StartLegacyEditorTake(const CinematicCamera& take);
     void StartPrefabTake(const CinematicCamera& take);
     void PlayKeyFrames(const CinematicCamera& take);

@@ -115,7 +115,9 @@ std::vector<ControlsScript*> ControlsScript::FightersAroundTake(bool everyone)
 void ControlsScript::StartAnimationFileTake(const CinematicCamera& take)
 {
     Platform::Camera* camera = Platform::Camera::main();
+    RemoveCameraRig();
     Platform::SceneObject& rig = Platform::SceneObject::Create("Camera Parent", &transform());
+    cameraRig = &rig;
     rig.transform().localPosition = take.gameObjectPosition;
     if (take.animationClip) {
         auto& player = rig.AddComponent<Platform::ClipPlayer>();
@@ -148,6 +150,18 @@ void ControlsScript::StartPrefabTake(const CinematicCamera& take)
     emulatedCam = spawned;
     if (cameraScript)
         cameraScript->currentOwner = &gameObject();
+}
+
+// The rig of a clip take is ours alone; a camera still hanging on it leaves it first, where it stands.
+void ControlsScript::RemoveCameraRig()
+{
+    if (!cameraRig)
+        return;
+    Platform::Camera* camera = Platform::Camera::main();
+    if (camera && camera->transform().parent() == &cameraRig->transform())
+        camera->transform().SetParent(nullptr, true);
+    Platform::Destroy(cameraRig);
+    cameraRig = nullptr;
 }
 
 void ControlsScript::PlayKeyFrames(const CinematicCamera& take)
@@ -183,6 +197,7 @@ void ControlsScript::ReleaseCam()
         return;
     if (Platform::Camera* camera = Platform::Camera::main())
         camera->transform().SetParent(nullptr, true);
+    RemoveCameraRig();
     if (emulatedCam) {
         Ovak::DestroyGameObject(emulatedCam.Get());
         emulatedCam = nullptr;

@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(CinematicTakes, AClipTakeHangsTheCameraOnARigUnderTheFighterAndFreezesTheFightUntilItEnds)
+TEST_F(CinematicTakes, AClipTakeHangsTheCameraOnARigUnderTheFighterAndFreezesTheFightUntilItEndsWithTheRig)
 {
     CinematicCamera take;
     take.cinematicType = CinematicType::AnimationFile;
@@ -57,9 +57,12 @@ TEST_F(CinematicTakes, AClipTakeHangsTheCameraOnARigUnderTheFighterAndFreezesThe
     EXPECT_TRUE(Ovak::freezePhysics);
     EXPECT_TRUE(P1().myPhysicsScript->freeze);
     EXPECT_TRUE(P2().myPhysicsScript->freeze) << "the opponent is stopped with the fighter";
+    const Platform::Ref<Platform::SceneObject> rigObject(&rig->gameObject());
 
     PlayUntilTheTakeIsOver(60);
     EXPECT_FALSE(MainCamera().transform().parent()) << "the camera is given back";
+    Ticks(1);
+    EXPECT_FALSE(rigObject) << "the rig goes with its take";
     EXPECT_FALSE(Ovak::freezePhysics);
     EXPECT_FALSE(P1().myPhysicsScript->freeze);
     EXPECT_FALSE(P2().myPhysicsScript->freeze);

@@ -523,6 +523,11 @@ void DefaultBattleGUI::OnRoundEnd(ControlsScript* winner, ControlsScript* loser)
             setIcon(GuiOf(winner->playerNum), winner->roundsWon - 1, wonRounds.WonRounds);
         }
     }
+    // The knock-out that opens the finisher window does not end the match yet: the win is announced at the round
+    // end that closes the window, so that no victory text hangs over the finishing blow.
+    const MatchManager* match = Ovak::MatchManager.Get();
+    if (match && match->finisherPlayed && match->matchState != MatchState::EndMatch)
+        return;
     const bool matchWon = winner->roundsWon > TotalRounds() / 2;
     const bool perfect = winner->myInfo && winner->GetLifePoints() == Fix64(winner->myInfo->lifePoints);
     if (announcer && !muteAnnouncer) {

@@ -140,6 +140,24 @@ TEST_F(Overlay, AThreeRoundMatchShowsTwoMarksForWinsOrThreeForEveryRound)
     EXPECT_EQ(gui->player1GUI.wonRoundsImages[0]->sprite, gui->wonRounds.LostRounds);
 }
 
+TEST_F(Overlay, TheKnockOutThatOpensTheFinisherWindowAnnouncesTheWinOnlyOnceTheWindowHasClosed)
+{
+    gui->OnGameBegin(one, two, nullptr);
+    Ovak3D::MatchManager& match = *Ovak::MatchManager;
+    two->roundsWon = 2;
+    match.currentRound = 2;
+    match.finisherPlayed = true; // the window opened, and the match runs on
+    match.matchState = Ovak3D::MatchState::Fight;
+    gui->OnRoundEnd(two, one);
+    EXPECT_EQ(gui->player2GUI.wonRoundsImages[1]->sprite, gui->wonRounds.WonRounds) << "the round is marked";
+    EXPECT_EQ(gui->mainAlert.text->text, "") << "neither the perfect round nor the win shows over the finisher";
+
+    two->roundsWon = 3;
+    match.matchState = Ovak3D::MatchState::EndMatch;
+    gui->OnRoundEnd(two, one);
+    EXPECT_EQ(gui->mainAlert.text->text, "Bram wins!");
+}
+
 TEST_F(Overlay, TheBarGlidesDownAtFiveHundredAndUpAtNineHundredAndTheRedPanelFollowsPlayerOne)
 {
     gui->OnGameBegin(one, two, nullptr);

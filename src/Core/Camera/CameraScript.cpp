@@ -248,6 +248,10 @@ void CameraScript::Update3DPosition()
         return;
     }
 
+    // The arena's follow knows no owner of a take: left to run, it would pull the camera back to the wide shot
+    // every step and hold a take's close shot small and low in the frame. The dolly follows; the take frames.
+    if (Ovak::freeCamera)
+        return;
     glm::vec3 origin = options.initialDistance;
     if (options.followCharacters)
         origin += dolly.position();

@@ -236,6 +236,25 @@ TEST_F(CameraTest, ThreeDimensionalArenaCameraKeepsItsOffsetFromTheFighters)
     ExpectNear(CameraAt(), {5, 10, -15});
 }
 
+TEST_F(CameraTest, AnArenaTakeFramesItsOwnShotWhileTheDollyFollowsTheFighters)
+{
+    Ovak::config->gameplayType = GameplayType::_3DArena;
+    Options().initialDistance = {0, 10, -20};
+    CameraScript& cam = StartCamera();
+    Steps(300);
+    cam.MoveCameraToLocation({1, 2, -6}, {0, 30, 0}, 25, 5, &p1->gameObject());
+    p2->transform().SetPosition({6, 0, 0});
+    Steps(120);
+    ExpectNear(camera->transform().localPosition, {1, 2, -6});
+    EXPECT_NEAR(camera->fieldOfView, 25, 1e-3f);
+    ExpectNear(camera->transform().localEulerAngles(), {0, 30, 0}, 1e-2f);
+    ExpectNear(cam.dollyTransform->position(), {2, 0, 0});
+
+    cam.LockCam();
+    Steps(300);
+    ExpectNear(CameraAt(), {2, 10, -20}); // back to the wide shot over the fighters
+}
+
 // ---- the screen fade -------------------------------------------------------------------------------------------
 
 int finished = 0;

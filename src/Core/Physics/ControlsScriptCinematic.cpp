@@ -28,6 +28,23 @@ glm::vec3 MirroredRotation(glm::vec3 degrees, bool mirrorIt)
     return degrees;
 }
 
+// Takes are made as the side view shows them: the fighter facing +x with its root unturned. In the arena the root
+// turns with the fighter's heading, so there a shot turns with it as baked hit boxes do, by the heading less the
+// quarter turn of facing +x, its rotation as well as its place; elsewhere the fighter's local space holds as it is.
+glm::quat ShotTurn(const Platform::Transform& root)
+{
+    if (Gameplay() != GameplayType::_3DArena)
+        return glm::quat(1, 0, 0, 0);
+    return Platform::QuaternionFromEuler({0, root.eulerAngles().y - 90, 0});
+}
+
+glm::vec3 ShotPoint(const Platform::Transform& root, const glm::vec3& local)
+{
+    if (Gameplay() != GameplayType::_3DArena)
+        return root.TransformPoint(local);
+    return root.position() + ShotTurn(root) * local;
+}
+
 } // namespace
 
 void ControlsScript::CastCameraMovements(MoveInfo& move)
@@ -135,10 +152,12 @@ void ControlsScript::StartAnimationFileTake(const CinematicCamera& take)
 void ControlsScript::StartLegacyEditorTake(const CinematicCamera& take)
 {
     const bool mirrorIt = take.invertOnRightSide && mirror == 1;
-    const glm::vec3 point = transform().TransformPoint(Mirrored(take.position, mirrorIt));
+    const glm::vec3 point = ShotPoint(transform(), Mirrored(take.position, mirrorIt));
+    const glm::quat turn =
+        ShotTurn(transform()) * Platform::QuaternionFromEuler(MirroredRotation(take.rotation, mirrorIt));
     if (cameraScript)
-        cameraScript->MoveCameraToLocation(point, MirroredRotation(take.rotation, mirrorIt), take.fieldOfView,
-                                           take.camSpeed, &gameObject());
+        cameraScript->MoveCameraToLocation(point, Platform::EulerFromQuaternion(turn), take.fieldOfView, take.camSpeed,
+                                           &gameObject());
 }
 
 void ControlsScript::StartPrefabTake(const CinematicCamera& take)
@@ -180,12 +199,13 @@ void ControlsScript::PlayKeyFrames(const CinematicCamera& take)
     const float span = last ? take._duration.AsFloat() - from.time : to.time - from.time;
     const float t = span > 0 ? std::clamp((now - from.time) / span, 0.0f, 1.0f) : 1.0f;
     const bool mirrorIt = take.invertOnRightSide && mirror == 1;
-    const glm::vec3 a = transform().TransformPoint(Mirrored(from.position, mirrorIt));
-    const glm::vec3 b = transform().TransformPoint(Mirrored(to.position, mirrorIt));
+    const glm::vec3 a = ShotPoint(transform(), Mirrored(from.position, mirrorIt));
+    const glm::vec3 b = ShotPoint(transform(), Mirrored(to.position, mirrorIt));
     Platform::Transform& view = camera->transform();
     view.SetPosition(a + (b - a) * t);
-    view.localRotation = glm::slerp(Platform::QuaternionFromEuler(MirroredRotation(from.rotation, mirrorIt)),
-                                    Platform::QuaternionFromEuler(MirroredRotation(to.rotation, mirrorIt)), t);
+    view.localRotation =
+        ShotTurn(transform()) * glm::slerp(Platform::QuaternionFromEuler(MirroredRotation(from.rotation, mirrorIt)),
+                                           Platform::QuaternionFromEuler(MirroredRotation(to.rotation, mirrorIt)), t);
     camera->fieldOfView = from.fieldOfView + (to.fieldOfView - from.fieldOfView) * t;
 }
 

@@ -19,9 +19,9 @@ class CinematicTakes : public ArenaTest::Arena
 {
 protected:
     // Player 1 plays a move of 60 frames holding `take` from its frame 2 on; returns once the take has begun.
-    void PlayTake(const CinematicCamera& take)
+    void PlayTake(const CinematicCamera& take, void (*adjust)(Ovak3D::GlobalInfo&) = nullptr)
     {
-        StartFight();
+        StartFight(adjust);
         const auto move = Move("Cinematic", 60);
         move->cameraMovements = {take};
         move->cameraMovements[0].castingFrame = 2;
@@ -123,6 +123,24 @@ TEST_F(CinematicTakes, KeyFramesMoveTurnAndZoomTheCameraBetweenThemInTheFighters
     expectAtTime(0.25f);
     Ticks(30); // past the last key frame, which holds
     expectAtTime(0.75f);
+}
+
+TEST_F(CinematicTakes, InTheArenaAShotTurnsWithTheFighterAndFacingPlusXIsTheSideViewsShot)
+{
+    CinematicCamera take;
+    take.cinematicType = CinematicType::LegacyCameraEditor;
+    take.position = glm::vec3(0, 2, -6);
+    take.camSpeed = 100; // there at once
+    take.freezePhysics = true;
+    PlayTake(take, [](Ovak3D::GlobalInfo& config) { config.gameplayType = Ovak3D::GameplayType::_3DArena; });
+    Ticks(2);
+    ASSERT_NEAR(P1().transform().eulerAngles().y, 90, 1e-3) << "player 1 faces +x";
+    const glm::vec3 expected = P1().transform().position() + glm::vec3(0, 2, -6);
+    const glm::vec3 at = MainCamera().transform().position();
+    EXPECT_NEAR(at.x, expected.x, 1e-3);
+    EXPECT_NEAR(at.y, expected.y, 1e-3);
+    EXPECT_NEAR(at.z, expected.z, 1e-3);
+    EXPECT_NEAR(glm::dot(MainCamera().transform().forward(), glm::vec3(0, 0, 1)), 1, 1e-4) << "looking at the fight";
 }
 
 } // namespace

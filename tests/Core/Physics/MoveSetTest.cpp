@@ -146,6 +146,72 @@ TEST_F(MoveSet, LeniencyAndAxisPrecisionShapeTheSequenceMatch)
         << "DownForward plus Down counts only as DownForward";
 }
 
+TEST_F(MoveSet, AChargeMoveNeedsItsFirstInputHeldForTheChargeTiming)
+{
+    auto charged = Move("charged", {ButtonPress::Back}, {ButtonPress::Button1});
+    charged->defaultInputs.chargeMove = true;
+    charged->defaultInputs._chargeTiming = Fix64(0.5);
+    Fighter me = WithSets({Set(CombatStances::Stance1, {charged})});
+    const auto chargeThenStrike = [&](int64_t start, Fix64 held) {
+        me.moveSet.ClearLastButtonSequence();
+        Press(me, start, {ButtonPress::Back});
+        Ovak::currentFrame = start + 30;
+        me.moveSet.GetMove({ButtonPress::Back}, held, nullptr, true); // the release, with the time it was held
+        return Press(me, start + 32, {ButtonPress::Button1});
+    };
+    EXPECT_EQ(chargeThenStrike(0, Fix64(0.4)), "") << "held too briefly";
+    EXPECT_EQ(chargeThenStrike(100, Fix64(0.5)), "charged");
+}
+
+TEST_F(MoveSet, MeterConditionsReadOwnLifeInPercentAndTheComboTheFighterIsDealing)
+{
+    PlayerMeterCondition halfLife;
+    halfLife.targetValueType = TargetPlayerMeterCondition::LifePoints;
+    halfLife.deltaValueType = DeltaValueType::Percentage;
+    halfLife.requirementCondition = RequirementCondition::LessOrEqualTo;
+    halfLife.valueRequired = 50;
+    auto desperate = Move("desperate", {}, {ButtonPress::Button2});
+    desperate->selfConditions.meterRequirements = {halfLife};
+    PlayerMeterCondition threeHits;
+    threeHits.targetValueType = TargetPlayerMeterCondition::ComboHits;
+    threeHits.valueRequired = 3;
+    auto ender = Move("ender", {}, {ButtonPress::Button3});
+    ender->selfConditions.meterRequirements = {threeHits};
+    Fighter me = WithSets({Set(CombatStances::Stance1, {desperate, ender})});
+    Fighter foe = BareFighters::Make("foe", 4, 1);
+    BareFighters::FaceEachOther(me, foe);
+
+    me.controls.lifeInfo.currentValue = 501;
+    EXPECT_EQ(Press(me, 100, {ButtonPress::Button2}), "");
+    me.controls.lifeInfo.currentValue = 500;
+    EXPECT_EQ(Press(me, 200, {ButtonPress::Button2}), "desperate") << "half of the character's 1000";
+    foe.controls.comboHits = 2;
+    EXPECT_EQ(Press(me, 300, {ButtonPress::Button3}), "");
+    foe.controls.comboHits = 3;
+    EXPECT_EQ(Press(me, 400, {ButtonPress::Button3}), "ender") << "the hits the opponent has taken";
+}
+
+TEST_F(MoveSet, ALinkOfCharacterMovesOffersOnlyThisCharactersEntries)
+{
+    auto mine = Move("mine", {}, {});
+    auto theirs = Move("theirs", {}, {});
+    auto opener = Move("opener", {}, {ButtonPress::Button1});
+    FrameLink link;
+    link.cancelable = true;
+    link.activeFramesEnds = 10;
+    link.useCharacterMoves = true;
+    link.characterSpecificMoves = {{mine, "Tester"}, {theirs, "Other"}};
+    opener->frameLinks = {link};
+    Fighter me = WithSets({Set(CombatStances::Stance1, {opener, mine, theirs})});
+
+    std::shared_ptr<MoveInfo> stored;
+    me.moveSet.GetNextMove(opener, stored);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->moveName, "mine");
+    EXPECT_TRUE(me.moveSet.SearchMoveBuffer("guid-mine", opener->frameLinks, 5));
+    EXPECT_FALSE(me.moveSet.SearchMoveBuffer("guid-theirs", opener->frameLinks, 5));
+}
+
 TEST_F(MoveSet, AFollowUpIsNeverExecutedFromNeutral)
 {
     auto followUp = Move("follow-up", {}, {ButtonPress::Button2});

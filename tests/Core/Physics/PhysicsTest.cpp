@@ -242,6 +242,30 @@ TEST_F(Physics, AStunnedFighterBouncesOffTheWallByTheConfiguredFactorOnce)
     }
 }
 
+// A hit that may bounce off the camera's edge bounces where the opponent's distance plus the edge offset ends, far
+// from any stage wall; without that switch the same flight goes on.
+TEST_F(Physics, AHitThatBouncesOnTheCameraEdgeBouncesAtTheCameraDistanceFromTheOpponent)
+{
+    Ovak::config->wallBounceOptions.bounceForce = Sizes::VerySmall;
+    Ovak::config->wallBounceOptions._minimumBounceForce = 5;
+    const Fix64 maxD = Ovak::config->cameraOptions._maxDistance;
+    for (const bool onCameraEdge : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "bounce on the camera edge " << onCameraEdge);
+        Fighter me = Pair(Fix64(10) - maxD - 2, 10); // two short of the edge offset of 2.5
+        me.controls.currentSubState = SubStates::Stunned;
+        me.controls.currentHit = std::make_shared<Hit>();
+        me.controls.currentHit->wallBounce = true;
+        me.controls.currentHit->bounceOnCameraEdge = onCameraEdge;
+        me.controls.currentHit->cameraEdgeOffSet = Fix64(-2.5);
+        me.physics.currentPhysicsData.highMovingFriction = false;
+        me.physics.currentPhysicsData._friction = 0;
+        me.physics.activeForces.x = -20;
+        me.physics.ApplyForces();
+        EXPECT_EQ(me.physics.isWallBouncing, onCameraEdge);
+        EXPECT_EQ(me.physics.activeForces.x, onCameraEdge ? Fix64(0.8) * Fix64(20) : Fix64(-20));
+    }
+}
+
 // A hit that brings its own wall-bounce forces pushes the fighter off the wall by them, turned away from the
 // opponent's facing, instead of reflecting its speed; each reset flag first clears that part of the old speed.
 TEST_F(Physics, AWallBounceWithItsOwnForcesPushesOffTheWallByThem)
@@ -387,6 +411,22 @@ class Physics3D : public Physics
 protected:
     void SetUp() override { BareFighters::StartHub(GameplayType::_3DArena); }
 };
+
+TEST_F(Physics3D, TheArenaHoldsAFighterOnItsFloorsCircleAndWithinHalfTheCameraDistanceOfTheMiddle)
+{
+    Fighter me = Pair(0, 0);
+    FPVector& op = me.controls.opControlsScript->worldTransform._position;
+    op = FPVector(0, 0, 30);
+    me.physics.ApplyForces();
+    EXPECT_EQ(me.position().x, Fix64(0));
+    EXPECT_NEAR(double(me.position().z), 15 - 11, 1e-6) << "half of the distance of 22 from the middle at 15";
+
+    op = FPVector(30, 0, 30);
+    me.position() = FPVector(30, 0, 35);
+    me.physics.ApplyForces();
+    EXPECT_NEAR(double(FPVector::Distance(me.position(), FPVector::zero)), 38, 1e-6) << "the floor's radius";
+    EXPECT_NEAR(double(me.position().x / me.position().z), 30.0 / 35.0, 1e-6) << "along the same direction";
+}
 
 TEST_F(Physics3D, AnArenaFighterWalksAlongItsHeading)
 {

@@ -117,6 +117,21 @@ TEST_F(Projectiles, LinearFliesAlongItsAngleOnEitherSide)
     EXPECT_NEAR(up.movement.x.AsDouble(), 0, 1e-3);
 }
 
+TEST_F(Projectiles, InThreeDimensionsALinearShotFliesTowardsItsTargetFromEitherSide)
+{
+    Ovak::config->gameplayType = GameplayType::_3DFighter;
+    for (const int32_t side : {-1, 1}) {
+        SCOPED_TRACE(testing::Message() << "caster's side " << side);
+        ProjectileMoveScript& shot = Launch(*caster, ProjectileMovementType::Linear, {0, 1, 0}, side);
+        shot.OvakStart();
+        shot.target = FPVector(Fix64(-40 * side), 1, 4);
+        Step(shot, 30);
+        const FPVector flown = shot.fpPos - FPVector(0, 1, 0);
+        EXPECT_NEAR(flown.magnitude().AsDouble(), 10, 1e-3) << "20 a second for half a second";
+        EXPECT_NEAR((flown.x / flown.z).AsDouble(), -10.0 * side, 1e-3) << "straight at the target";
+    }
+}
+
 TEST_F(Projectiles, GravityArcsForwardThenFalls)
 {
     ProjectileMoveScript& shot = Launch(*caster, ProjectileMovementType::Gravity, {0, 0, 0}, 1);

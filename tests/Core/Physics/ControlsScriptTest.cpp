@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Core/FPLibrary/FPRandom.h"
 #include "Core/fixtures/DuelFighters.h"
 
 using namespace Ovak3D;
@@ -24,6 +25,46 @@ TEST(ControlsScript, PlayerTwoFacesPlayerOneFromTheFirstFrame)
     duel.Frame();
     EXPECT_EQ(duel.p1.controls->mirror, 1) << "a fighter that passes its opponent turns round";
     EXPECT_EQ(duel.p2.controls->mirror, -1);
+}
+
+// Fighters whose idle basic move has resting clips 2 to 5 besides its standing clip.
+class RestingDuel : public Duel
+{
+public:
+    void SpawnWithRestingClips(Fix64 interval)
+    {
+        const auto prepare = [interval](CharacterInfo& character) {
+            BasicMoveInfo& idle = character.moveSetReferences[0].reference->basicMoves.idle;
+            for (const size_t clip : {0, 2, 3, 4, 5}) {
+                idle.animData[clip].clip = std::make_shared<Platform::AnimationClip>();
+                idle.animData[clip].clip->length = 1;
+            }
+            idle._restingClipInterval = interval;
+        };
+        p1.controls = &Make("Player1", 1, -5, {}, prepare);
+        p2.controls = &Make("Player2", 2, 5, {}, prepare);
+        Pair();
+    }
+};
+
+TEST(ControlsScript, AFighterLeftStandingForTheRestingIntervalPlaysOneOfItsRestingClips)
+{
+    FPLibrary::FPRandom::Init();
+    RestingDuel duel;
+    duel.SpawnWithRestingClips(1);
+    MoveSetScript& moveSet = *duel.p1.controls->myMoveSetScript;
+    const auto resting = [&] {
+        for (int32_t clip = 2; clip <= 5; ++clip)
+            if (moveSet.IsBasicMovePlaying(BasicMoveReference::Idle, clip))
+                return true;
+        return false;
+    };
+    duel.Frames(59);
+    EXPECT_TRUE(moveSet.IsBasicMovePlaying(BasicMoveReference::Idle, 0)) << "still standing before the second";
+    EXPECT_FALSE(resting());
+    duel.Frames(3);
+    EXPECT_TRUE(resting()) << "a resting clip drawn from 2 to 5";
+    EXPECT_EQ(duel.p1.controls->afkTimer, Fix64(0));
 }
 
 TEST(ControlsScript, AParryWindowClosesAtExactlyZero)

@@ -67,6 +67,29 @@ TEST(ControlsScript, AFighterLeftStandingForTheRestingIntervalPlaysOneOfItsResti
     EXPECT_EQ(duel.p1.controls->afkTimer, Fix64(0));
 }
 
+TEST(ControlsScript, RootMotionCarriesEachFighterForwardByTheBakedDisplacementOnItsUnlockedAxes)
+{
+    Duel duel;
+    duel.Spawn();
+    for (ControlsScript* fighter : {duel.p1.controls, duel.p2.controls}) {
+        fighter->myInfo->useAnimationMaps = true;
+        fighter->HitBoxes().controlsScript = fighter; // as the boxes find it when they start
+        fighter->applyRootMotion = true;
+        fighter->HitBoxes().deltaPosition = FPLibrary::FPVector(Fix64(0.5), 0, 0); // baked facing +x
+    }
+    ControlsScript& p1 = *duel.p1.controls;
+    ControlsScript& p2 = *duel.p2.controls;
+    duel.Frame();
+    EXPECT_EQ(p1.worldTransform._position.x, Fix64(-5) + Fix64(0.5)) << "player 1 faces +x";
+    EXPECT_EQ(p2.worldTransform._position.x, Fix64(5) - Fix64(0.5)) << "player 2 faces -x: turned to its side";
+
+    p1.lockXMotion = true;
+    p2.applyRootMotion = false;
+    duel.Frame();
+    EXPECT_EQ(p1.worldTransform._position.x, Fix64(-4.5)) << "a locked axis stays";
+    EXPECT_EQ(p2.worldTransform._position.x, Fix64(4.5)) << "without root motion the clip moves nothing";
+}
+
 TEST(ControlsScript, AParryWindowClosesAtExactlyZero)
 {
     Duel duel;

@@ -312,6 +312,32 @@ TEST_F(HitBoxMap, HandMadeBoxesTakeTheirFrameAndSide)
     EXPECT_EQ(hitBoxes->GenerateHitBoxes(9, *custom)[0].mappedPosition, FPVector(13, 1, 0));
 }
 
+TEST_F(HitBoxMap, InThreeDimensionsHandMadeBoxesTurnWithTheFighterAndAMirroredOneFlipsItsDepth)
+{
+    Ovak::config->gameplayType = GameplayType::_3DFighter;
+    auto custom = std::make_shared<CustomHitBoxesInfo>();
+    CustomHitBox box;
+    box.activeFrames.resize(1);
+    box.activeFrames[0].active = true;
+    box.activeFrames[0].position = FPVector(1, 5, 2);
+    custom->customHitBoxes = {box};
+    hitBoxes->customHitBoxes = custom;
+    controls->worldTransform._position = FPVector(10, 0, 4);
+    auto near = [](const FPVector& a, const FPVector& b) { return FPVector::Distance(a, b) < Fix64(0.02); };
+
+    controls->transform().SetRotation(glm::quat(1, 0, 0, 0)); // facing +z: the box's x turns onto +z
+    hitBoxes->UpdateMap(0);
+    ASSERT_EQ(hitBoxes->hitBoxes.size(), 1u);
+    EXPECT_PRED2(near, hitBoxes->hitBoxes[0].mappedPosition, FPVector(8, 5, 5));
+    EXPECT_EQ(hitBoxes->hitBoxes[0].localPosition, FPVector(1, 5, 2));
+
+    hitBoxes->inverted = true; // with autoMirror the depth is the side that flips
+    controls->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    hitBoxes->UpdateMap(0);
+    EXPECT_PRED2(near, hitBoxes->hitBoxes[0].mappedPosition, FPVector(11, 5, 2));
+    EXPECT_EQ(hitBoxes->hitBoxes[0].localPosition, FPVector(1, 5, -2));
+}
+
 TEST_F(HitBoxMap, MirroringSwapsTheHandsOnceAndTheStruckStateClears)
 {
     Platform::Transform* left = hitBoxes->GetTransform(BodyPart::leftHand);

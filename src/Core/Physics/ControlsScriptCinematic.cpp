@@ -1,5 +1,7 @@
 // The cinematic camera takes of a move and giving the camera back. The camera works in floats on scene
 // transforms: nothing here feeds back into the simulation except the freeze switches and paused clips.
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "Core/Physics/ControlsScriptDetail.h"
@@ -28,21 +30,39 @@ glm::vec3 MirroredRotation(glm::vec3 degrees, bool mirrorIt)
     return degrees;
 }
 
-// Takes are made as the side view shows them: the fighter facing +x with its root unturned. In the arena the root
-// turns with the fighter's heading, so there a shot turns with it as baked hit boxes do, by the heading less the
-// quarter turn of facing +x, its rotation as well as its place; elsewhere the fighter's local space holds as it is.
-glm::quat ShotTurn(const Platform::Transform& root)
+// Takes are made as the side view shows them: the fighter's root unturned, the shot mirrored for the fighter on
+// the right. The arena turns the root with the fighter's heading, so there a shot turns with it, its rotation as
+// well as its place: by the heading less the quarter turn of facing +x, or, for a fighter facing the -x half, by
+// the heading less the quarter turn of facing -x with the shot mirrored, so that the camera stays on the viewer's
+// side of the fight as in the side view.
+struct ShotSpace
+{
+    glm::quat turn{1, 0, 0, 0};
+    bool mirrored = false;
+    bool turned = false; // placed by `turn` about the root's position, else through the root's local space
+};
+
+ShotSpace ShotSpaceOf(const Platform::Transform& root, const CinematicCamera& take, int32_t mirror)
 {
     if (Gameplay() != GameplayType::_3DArena)
-        return glm::quat(1, 0, 0, 0);
-    return Platform::QuaternionFromEuler({0, root.eulerAngles().y - 90, 0});
+        return {glm::quat(1, 0, 0, 0), take.invertOnRightSide && mirror == 1, false};
+    // The heading is read from where the root looks, so that a root tilted towards a higher opponent keeps it.
+    const glm::vec3 forward = root.forward();
+    const float heading = glm::degrees(std::atan2(forward.x, forward.z));
+    const bool facingBack = forward.x < 0;
+    return {Platform::QuaternionFromEuler({0, heading + (facingBack ? 90.0f : -90.0f), 0}),
+            facingBack && take.invertOnRightSide, true};
 }
 
-glm::vec3 ShotPoint(const Platform::Transform& root, const glm::vec3& local)
+glm::vec3 ShotPoint(const Platform::Transform& root, const ShotSpace& space, const glm::vec3& local)
 {
-    if (Gameplay() != GameplayType::_3DArena)
-        return root.TransformPoint(local);
-    return root.position() + ShotTurn(root) * local;
+    const glm::vec3 mirrored = Mirrored(local, space.mirrored);
+    return space.turned ? root.position() + space.turn * mirrored : root.TransformPoint(mirrored);
+}
+
+glm::quat ShotRotation(const ShotSpace& space, const glm::vec3& degrees)
+{
+    return space.turn * Platform::QuaternionFromEuler(MirroredRotation(degrees, space.mirrored));
 }
 
 } // namespace
@@ -151,13 +171,11 @@ void ControlsScript::StartAnimationFileTake(const CinematicCamera& take)
 
 void ControlsScript::StartLegacyEditorTake(const CinematicCamera& take)
 {
-    const bool mirrorIt = take.invertOnRightSide && mirror == 1;
-    const glm::vec3 point = ShotPoint(transform(), Mirrored(take.position, mirrorIt));
-    const glm::quat turn =
-        ShotTurn(transform()) * Platform::QuaternionFromEuler(MirroredRotation(take.rotation, mirrorIt));
+    const ShotSpace space = ShotSpaceOf(transform(), take, mirror);
+    const glm::vec3 point = ShotPoint(transform(), space, take.position);
+    const glm::vec3 rotation = Platform::EulerFromQuaternion(ShotRotation(space, take.rotation));
     if (cameraScript)
-        cameraScript->MoveCameraToLocation(point, Platform::EulerFromQuaternion(turn), take.fieldOfView, take.camSpeed,
-                                           &gameObject());
+        cameraScript->MoveCameraToLocation(point, rotation, take.fieldOfView, take.camSpeed, &gameObject());
 }
 
 void ControlsScript::StartPrefabTake(const CinematicCamera& take)
@@ -198,14 +216,12 @@ void ControlsScript::PlayKeyFrames(const CinematicCamera& take)
     const CameraKeyFrame& to = last ? from : take.keyFrames[start + 1];
     const float span = last ? take._duration.AsFloat() - from.time : to.time - from.time;
     const float t = span > 0 ? std::clamp((now - from.time) / span, 0.0f, 1.0f) : 1.0f;
-    const bool mirrorIt = take.invertOnRightSide && mirror == 1;
-    const glm::vec3 a = ShotPoint(transform(), Mirrored(from.position, mirrorIt));
-    const glm::vec3 b = ShotPoint(transform(), Mirrored(to.position, mirrorIt));
+    const ShotSpace space = ShotSpaceOf(transform(), take, mirror);
+    const glm::vec3 a = ShotPoint(transform(), space, from.position);
+    const glm::vec3 b = ShotPoint(transform(), space, to.position);
     Platform::Transform& view = camera->transform();
     view.SetPosition(a + (b - a) * t);
-    view.localRotation =
-        ShotTurn(transform()) * glm::slerp(Platform::QuaternionFromEuler(MirroredRotation(from.rotation, mirrorIt)),
-                                           Platform::QuaternionFromEuler(MirroredRotation(to.rotation, mirrorIt)), t);
+    view.localRotation = glm::slerp(ShotRotation(space, from.rotation), ShotRotation(space, to.rotation), t);
     camera->fieldOfView = from.fieldOfView + (to.fieldOfView - from.fieldOfView) * t;
 }
 

@@ -68,7 +68,13 @@ void Fix64Atan2(benchmark::State& state)
 
 void FPVectorNormalize(benchmark::State& state)
 {
-    RunBinary(state, [](Fix64 a, Fix64 b) { return FPLibrary::FPVector(a, b, a - b).normalized(); });
+    // Lengths of a stage, below 128: the sum of squares of the wider operands runs past the range, and the wrapping
+    // products give the square root a negative number.
+    RunBinary(state, [](Fix64 a, Fix64 b) {
+        const Fix64 x = Fix64::FromRaw(a.RawValue() >> 8);
+        const Fix64 y = Fix64::FromRaw(b.RawValue() >> 8);
+        return FPLibrary::FPVector(x, y, x - y).normalized();
+    });
 }
 
 void FPQuaternionSlerp(benchmark::State& state)

@@ -254,8 +254,11 @@ size_t MoveSetScript::LongestSequenceWindow() const
 void MoveSetScript::TrimButtonHistory()
 {
     constexpr size_t slack = 64; // trims run once per this many presses, not at each
+    constexpr size_t least = slack + size_t(ButtonPress::Start) + 1;
+    if (lastButtonPresses.size() <= least) // too short for any window: the move list need not be walked
+        return;
     const size_t window = LongestSequenceWindow();
-    if (lastButtonPresses.size() <= window + slack + size_t(ButtonPress::Start) + 1)
+    if (lastButtonPresses.size() <= window + least)
         return;
     size_t plain = 0;
     size_t tail = lastButtonPresses.size();
@@ -376,8 +379,16 @@ bool MoveSetScript::CompareSequence(MoveInputs& moveInputs, std::vector<ButtonPr
 {
     if (!allowEmptyExecution && moveInputs.buttonExecution.empty())
         return false;
-    std::sort(buttonPress.begin(), buttonPress.end());
-    std::sort(moveInputs.buttonExecution.begin(), moveInputs.buttonExecution.end());
+    if (!std::is_sorted(buttonPress.begin(), buttonPress.end()))
+        std::sort(buttonPress.begin(), buttonPress.end());
+    if (!std::is_sorted(moveInputs.buttonExecution.begin(), moveInputs.buttonExecution.end()))
+        std::sort(moveInputs.buttonExecution.begin(), moveInputs.buttonExecution.end());
+    // The buttons and the edge first: they are cheap, and they turn away nearly every move of the list. Every test
+    // here only reads, so their order changes no answer.
+    if (inputUp ? !moveInputs.onReleaseExecution : !moveInputs.onPressExecution)
+        return false;
+    if (buttonPress != moveInputs.buttonExecution)
+        return false;
     const std::vector<ButtonPress>& sequence = moveInputs.buttonSequence;
     if (fromSequence) {
         if (sequence.empty())
@@ -427,9 +438,7 @@ bool MoveSetScript::CompareSequence(MoveInputs& moveInputs, std::vector<ButtonPr
     } else if (!sequence.empty()) {
         return false;
     }
-    if (inputUp ? !moveInputs.onReleaseExecution : !moveInputs.onPressExecution)
-        return false;
-    return buttonPress == moveInputs.buttonExecution;
+    return true;
 }
 
 bool MoveSetScript::LinkLists(const FrameLink& link, const std::string& uniqueId) const

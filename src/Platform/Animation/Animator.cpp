@@ -164,12 +164,7 @@ void Animator::ResetPlayback()
 
 Skeleton* Animator::FindSkeleton()
 {
-    if (!skeleton)
-        skeleton = Ref<Skeleton>(GetComponent<Skeleton>());
-    Skeleton* found = skeleton.Get();
-    if (found && found->source() != this)
-        found->SetSource(this);
-    return found;
+    return Skeleton::BindTo(*this, skeleton, *this);
 }
 
 void Animator::Touch()

@@ -55,12 +55,7 @@ void ClipPlayer::FixedUpdate()
 
 Skeleton* ClipPlayer::FindSkeleton()
 {
-    if (!skeleton)
-        skeleton = Ref<Skeleton>(GetComponent<Skeleton>());
-    Skeleton* found = skeleton.Get();
-    if (found && found->source() != this)
-        found->SetSource(this);
-    return found;
+    return Skeleton::BindTo(*this, skeleton, *this);
 }
 
 void ClipPlayer::Touch()

@@ -95,6 +95,16 @@ void Skeleton::SetSource(PoseSource* source)
     dirty = true;
 }
 
+Skeleton* Skeleton::BindTo(Component& owner, Ref<Skeleton>& kept, PoseSource& source)
+{
+    if (!kept)
+        kept = Ref<Skeleton>(owner.GetComponent<Skeleton>());
+    Skeleton* found = kept.Get();
+    if (found && found->source() != &source)
+        found->SetSource(&source);
+    return found;
+}
+
 void Skeleton::ApplyPose()
 {
     if (!dirty || !poseSource || modelRig.size() == 0)

@@ -57,6 +57,9 @@ public:
     // The player whose pose the bones show; null for none (the bones are then left alone).
     void SetSource(PoseSource* source);
     PoseSource* source() const { return poseSource; }
+    // The skeleton on the object of `owner` (an animation player), found once and kept in `kept`, showing the pose
+    // of `source`; null when the object has none.
+    static Skeleton* BindTo(Component& owner, Ref<Skeleton>& kept, PoseSource& source);
     // The pose changed: the next read of a bone poses the skeleton again.
     void MarkDirty() { dirty = true; }
     bool IsDirty() const { return dirty; }

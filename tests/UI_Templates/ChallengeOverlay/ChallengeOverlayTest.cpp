@@ -7,10 +7,10 @@
 #include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
-#include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Ui/Gui.h"
 #include "UI_Templates/DefaultChallengeModeGUI.h"
+#include "UI_Templates/OverlayPass.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ class ChallengeOverlay : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Platform::Engine::Reset();
-        Ovak::ResetStatics();
-        Platform::Gui::Reset();
-        Platform::AssetDatabase::Main().SetRoot(std::string(VELLMOR_SOURCE_DIR) + "/assets");
+        OverlayPass::ResetWorld();
         Ovak::config = std::make_shared<Ovak3D::GlobalInfo>();
         Ovak::config->selectedLanguage = std::make_shared<Ovak3D::LanguageOptions>();
         Ovak::SetFixedDeltaTime(FPLibrary::Fix64(1) / FPLibrary::Fix64(60));
@@ -54,16 +51,7 @@ protected:
     // The texts one immediate-mode pass draws; a click at `click` (top-left pixels) when given.
     std::vector<std::string> Pass(std::optional<glm::vec2> click = std::nullopt)
     {
-        Platform::UiFrameInput input;
-        input.screenSize = {1280, 720};
-        if (click) {
-            Platform::UiPointer pointer;
-            pointer.position = {click->x, 720 - click->y};
-            pointer.pressed = pointer.released = true;
-            input.pointers.push_back(pointer);
-        }
-        Platform::UiFrameInput::current = input;
-        Platform::Gui::BeginPass(input);
+        Platform::Gui::BeginPass(OverlayPass::Input({1280, 720}, click));
         overlay->OnGUI();
         Platform::Gui::EndPass();
         return Platform::Gui::DrawnTexts();

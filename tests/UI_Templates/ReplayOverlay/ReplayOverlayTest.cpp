@@ -22,6 +22,7 @@
 #include "Scripts/SceneTypes.h"
 #include "UI_Templates/DefaultBattleGUI.h"
 #include "UI_Templates/DefaultReplayGUI.h"
+#include "UI_Templates/OverlayPass.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ class ReplayOverlay : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Platform::Engine::Reset();
-        Ovak::ResetStatics();
-        Platform::Gui::Reset();
-        Platform::AssetDatabase::Main().SetRoot(std::string(VELLMOR_SOURCE_DIR) + "/assets");
+        OverlayPass::ResetWorld();
         Ovak::config = std::make_shared<Ovak3D::GlobalInfo>();
         Ovak::gameRunning = true;
         Ovak::timeScale = 1;
@@ -70,15 +68,7 @@ protected:
         // The house banner: 560 by 64 canvas units at the middle of the bottom edge, on a canvas that scales a
         // 1280x720 design to cover the screen.
         ads.bottomBannerHeight = 64 * size.Scale();
-        Platform::UiFrameInput input;
-        input.screenSize = {size.width, size.height};
-        if (click) {
-            Platform::UiPointer pointer;
-            pointer.position = {click->x, size.height - click->y};
-            pointer.pressed = pointer.released = true;
-            input.pointers.push_back(pointer);
-        }
-        Platform::UiFrameInput::current = input;
+        const Platform::UiFrameInput input = OverlayPass::Input({size.width, size.height}, click);
         Ovak::canvas->UpdateLayout(input.screenSize);
         Platform::Gui::BeginPass(input);
         overlay->OnGUI();

@@ -41,6 +41,10 @@ struct InferenceSystem::Parser
     std::string error;
     Rule rule;
     size_t depth = 0, maxDepth = 0;
+    // Brackets and NOTs open inside one another at most this deep: each level is a call of the descent, and a text
+    // of thousands of them would run it off the stack.
+    static constexpr size_t MaxNesting = 64;
+    size_t nesting = 0;
 
     Parser(const InferenceSystem& system, std::string_view text) : system(system) { Tokenize(text); }
 
@@ -153,14 +157,16 @@ struct InferenceSystem::Parser
     }
     bool Factor()
     {
-        if (Accept("NOT")) {
-            if (!Factor())
-                return false;
-            Push(Rule::Code::Not);
-            return true;
-        }
-        if (Accept("(")) {
-            return Or() && Expect(")");
+        const bool negation = Accept("NOT");
+        if (negation || Accept("(")) {
+            if (nesting == MaxNesting)
+                return Fail(fmt::format("the condition nests deeper than {} levels", MaxNesting));
+            ++nesting;
+            const bool parsed = negation ? Factor() : Or() && Expect(")");
+            --nesting;
+            if (parsed && negation)
+                Push(Rule::Code::Not);
+            return parsed;
         }
         std::string_view variableName, labelName;
         if (!Name(variableName, "a variable name") || !Expect("IS"))

@@ -148,6 +148,40 @@ TEST_F(InferenceSystemTest, ARuleThatCantBeUsedIsSkippedWithOneLineNamingItAndTh
     EXPECT_EQ(system.RuleNames(), std::vector<std::string>{"good"});
 }
 
+TEST_F(InferenceSystemTest, AConditionNestedDeeperThanSixtyFourLevelsIsRefusedWithoutFollowingItDown)
+{
+    const auto nested = [](const std::string& open, size_t levels, const std::string& close) {
+        std::string text = "IF ";
+        for (size_t i = 0; i < levels; ++i)
+            text += open;
+        text += "022_Distance IS Close";
+        for (size_t i = 0; i < levels; ++i)
+            text += close;
+        return text + " THEN 090_Attack IS High";
+    };
+    const struct
+    {
+        std::string text;
+        bool added;
+    } cases[] = {
+        {nested("( ", 64, " )"), true},      {nested("NOT ", 64, ""), true},    {nested("( ", 65, " )"), false},
+        {nested("( NOT ", 40, " )"), false}, {nested("( ", 100000, ""), false}, // deep enough to overflow the stack of
+                                                                                // a descent without a limit
+        {nested("NOT ", 100000, ""), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        Log::Capture log;
+        EXPECT_EQ(system.AddRule("nested", c.text), c.added);
+        if (!c.added) {
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].text.find("nests deeper than 64 levels"), std::string::npos) << log.lines[0].text;
+        }
+    }
+    system.SetInput("022_Distance", 0);
+    EXPECT_FLOAT_EQ(Evaluate("090_Attack"), 1.3f); // NOT 64 times is the clause itself, as is the bracketed one
+}
+
 TEST_F(InferenceSystemTest, VariablesAreFoundByNameAndNamesAreUnique)
 {
     ASSERT_NE(system.GetInputVariable("022_Distance"), nullptr);

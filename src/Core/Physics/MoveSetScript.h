@@ -177,6 +177,11 @@ private:
     void AttachAnimation(const SerializedAnimationData& clip, const std::string& animName, Fix64 speed,
                          WrapMode wrapMode, Fix64 length);
     bool StatePasses(const PlayerStateCondition& state, const ControlsScript& cScript, bool bypassCrouchStance) const;
+    // GetAnimationString's name, built once for each stance, basic move and clip: the fight asks every frame
+    // whether a basic move is playing.
+    const std::string& AnimationName(const BasicMoveInfo& basicMove, int32_t clip) const;
+
+    mutable std::map<uint64_t, std::string> animationNames; // by stance, reference and clip; not fight state
 };
 
 } // namespace Ovak3D

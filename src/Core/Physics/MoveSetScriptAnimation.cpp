@@ -125,14 +125,26 @@ bool MoveSetScript::HasClip(const BasicMoveInfo& basicMove, int32_t clip)
            basicMove.animData[static_cast<size_t>(clip)].clip != nullptr;
 }
 
-std::string MoveSetScript::GetAnimationString(const BasicMoveInfo& basicMove, int32_t clip) const
+const std::string& MoveSetScript::AnimationName(const BasicMoveInfo& basicMove, int32_t clip) const
 {
     if (basicMove.useMoveFile && basicMove.moveInfo)
         return basicMove.moveInfo->guid;
     if (!HasClip(basicMove, clip))
         clip = 0;
-    return std::to_string(static_cast<int32_t>(currentCombatStance)) + "_" + Reflect::EnumName(basicMove.reference) +
-           "_" + std::to_string(clip);
+    const uint64_t key = (uint64_t(uint32_t(currentCombatStance)) << 48) |
+                         (uint64_t(uint32_t(basicMove.reference)) << 32) | uint64_t(uint32_t(clip));
+    auto found = animationNames.find(key);
+    if (found == animationNames.end())
+        found = animationNames
+                    .emplace(key, std::to_string(static_cast<int32_t>(currentCombatStance)) + "_" +
+                                      Reflect::EnumName(basicMove.reference) + "_" + std::to_string(clip))
+                    .first;
+    return found->second;
+}
+
+std::string MoveSetScript::GetAnimationString(const BasicMoveInfo& basicMove, int32_t clip) const
+{
+    return AnimationName(basicMove, clip);
 }
 
 std::string MoveSetScript::GetAnimationString(BasicMoveReference reference, int32_t clip) const
@@ -209,7 +221,7 @@ void MoveSetScript::PlayBasicMove(BasicMoveInfo& basicMove, int32_t clip, Fix64 
         clip = 0;
     if (!HasClip(basicMove, 0))
         return;
-    const std::string name = GetAnimationString(basicMove, clip);
+    const std::string& name = AnimationName(basicMove, clip);
     if (IsAnimationPlaying(name) && !replay)
         return;
     PlayAnimation(name, blendingTime);
@@ -311,7 +323,7 @@ bool MoveSetScript::AnimationExists(const std::string& name) const
 
 bool MoveSetScript::AnimationExists(const BasicMoveInfo& basicMove, int32_t clip) const
 {
-    return AnimationExists(GetAnimationString(basicMove, clip));
+    return AnimationExists(AnimationName(basicMove, clip));
 }
 
 bool MoveSetScript::AnimationExists(BasicMoveReference reference, int32_t clip) const
@@ -329,10 +341,10 @@ bool MoveSetScript::IsBasicMovePlaying(const BasicMoveInfo& basicMove, int32_t c
     if (basicMove.useMoveFile && basicMove.moveInfo)
         return IsAnimationPlaying(basicMove.moveInfo->guid);
     if (clip >= 0)
-        return HasClip(basicMove, clip) && IsAnimationPlaying(GetAnimationString(basicMove, clip));
+        return HasClip(basicMove, clip) && IsAnimationPlaying(AnimationName(basicMove, clip));
     for (size_t n = 0; n < basicMove.animData.size(); ++n)
         if (HasClip(basicMove, static_cast<int32_t>(n)) &&
-            IsAnimationPlaying(GetAnimationString(basicMove, static_cast<int32_t>(n))))
+            IsAnimationPlaying(AnimationName(basicMove, static_cast<int32_t>(n))))
             return true;
     return false;
 }

@@ -25,6 +25,11 @@ constexpr int kFingerIds = 10;         // fingers cycle through these ids
 // waiting, so only a screen that follows at once (a pause screen) is put down to them.
 constexpr int kTapLeadFrames = 60;
 constexpr int kKeyLeadFrames = 4;
+// A preferred target weighs this many times as much as another, and so is tapped about three times as often: the
+// least tapped weighs the most, so taps go as the square root of the weight.
+constexpr int kPreferredWeight = 9;
+// Player 1's start, which pauses a fight and resumes it.
+constexpr const char* kPauseKey = "Return";
 
 } // namespace
 
@@ -86,6 +91,18 @@ int Wanderer::SeenWhereLed(const std::string& press)
     return led == leadTo.end() ? 0 : visits[led->second];
 }
 
+// Leaving a fight, what led back into it is avoided and what led out of it before is sought.
+int Wanderer::Weight(const WanderHost::Target& target)
+{
+    if (fight != WanderHost::Fight::None && fightFrames > settings.leaveFightFrames) {
+        const auto led = leadTo.find(target.name);
+        if (led == leadTo.end())
+            return 1 + 1000 / (1 + taps[target.name]);
+        return led->second == fightScreen ? 1 : 5000;
+    }
+    return 1 + (target.preferred ? kPreferredWeight : 1) * 1000 / (1 + taps[target.name] + SeenWhereLed(target.name));
+}
+
 void Wanderer::Fail(const std::string& problem)
 {
     if (!failure.empty())
@@ -111,8 +128,12 @@ void Wanderer::Step()
         leadTo.erase(lastPress->name); // it led nowhere this time
         lastPress.reset();
     }
-    if (!finger && backgroundLeft == 0 && !(lastPress && lastPress->waits) && Chance(kActPerMille))
-        Act();
+    if (!finger && backgroundLeft == 0 && !(lastPress && lastPress->waits) && Chance(kActPerMille)) {
+        if (fight != WanderHost::Fight::None && fightFrames > settings.leaveFightFrames)
+            Leave();
+        else
+            Act();
+    }
 }
 
 bool Wanderer::TakeError()
@@ -143,6 +164,10 @@ void Wanderer::Check()
         if (std::find(screensEntered.begin(), screensEntered.end(), screen.name) == screensEntered.end())
             screensEntered.push_back(screen.name);
     }
+    fight = host.FightWithoutClock();
+    fightFrames = fight == WanderHost::Fight::None ? 0 : fightFrames + 1;
+    if (fight == WanderHost::Fight::Playing)
+        fightScreen = screen.name;
     if (const std::optional<int64_t> coins = host.Balance(); coins && *coins < 0)
         Fail(fmt::format("the balance is {} coins", *coins));
     else if (screenFrames > settings.stuckFrames)
@@ -202,6 +227,23 @@ void Wanderer::Act()
     }
 }
 
+// Pauses the fight, or taps through its pause screen: nothing else, since a key could resume it.
+void Wanderer::Leave()
+{
+    if (fight == WanderHost::Fight::Paused) {
+        Tap(true);
+        return;
+    }
+    const auto key = std::find(WanderKeys().begin(), WanderKeys().end(), kPauseKey) - WanderKeys().begin();
+    for (const Held& h : held)
+        if (h.kind == Held::Kind::Key && h.index == key)
+            return; // it pauses only when it goes down
+    lastPress = Press{std::string("key ") + kPauseKey, frame, false};
+    host.KeyDown(kPauseKey);
+    Log::Info("wander: frame {}: key {} to leave the fight", frame, kPauseKey);
+    held.push_back({Held::Kind::Key, int(key), 1 + Below(4)});
+}
+
 // A finger down and up again a few frames later: on a shown target, the least tapped most likely, or anywhere.
 void Wanderer::Tap(bool onTarget)
 {
@@ -213,7 +255,7 @@ void Wanderer::Tap(bool onTarget)
         if (!targets.empty()) {
             std::vector<int> weights;
             for (const WanderHost::Target& target : targets)
-                weights.push_back(1 + 1000 / (1 + taps[target.name] + SeenWhereLed(target.name)));
+                weights.push_back(Weight(target));
             const size_t chosen = Pick(weights);
             ++taps[targets[chosen].name];
             lastPress = Press{targets[chosen].name, frame, true};

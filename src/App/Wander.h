@@ -7,7 +7,12 @@
 // Of the shown buttons it picks the least tapped most often. It remembers where each button, key and pad button
 // last led (after a tap on a button it waits a moment to see): one whose last press opened a screen already entered
 // many times (Back to the main menu, Escape to the pause screen) loses weight by as many visits, so that a run gets
-// past screens that take several presses in a row to leave forwards, and fights go on to their end.
+// past screens that take several presses in a row to leave forwards, and fights go on to their end. Buttons that
+// the host marks as leading towards a fight that ends by itself are tapped more often.
+//
+// A fight that no round clock ends (training, challenges, the tutorial) is left once it has held the input for
+// `leaveFightFrames`: the hands pause it with player 1's start and tap through the pause screen, avoiding what led
+// back into the fight, until the fight is gone. So a long run spends its frames on the screens after a fight as well.
 //
 // It watches three things and fails, naming the frame and the screen, on the first that goes wrong:
 //   - the coin balance is never negative (read every frame);
@@ -33,13 +38,16 @@ namespace App {
 // ending about 19,500 frames); everything else ends sooner or gives way to a pause screen, which counts as
 // another screen.
 constexpr int kStuckFrames = 24000;
+// A minute of a fight without a clock: about as long as a timed fight of random hands lasts with rounds of 20 s.
+constexpr int kLeaveFightFrames = 3600;
 
 struct WanderSettings
 {
     uint64_t seed = 1;
-    int frames = 0;                   // frames to play
-    int stuckFrames = kStuckFrames;   // see kStuckFrames
-    std::vector<std::string> allowed; // an error line containing one of these does not fail the run
+    int frames = 0;                           // frames to play
+    int stuckFrames = kStuckFrames;           // see kStuckFrames
+    std::vector<std::string> allowed;         // an error line containing one of these does not fail the run
+    int leaveFightFrames = kLeaveFightFrames; // see kLeaveFightFrames
 };
 
 // What the wanderer sees of the running program and how it acts on it. Positions are window pixels, origin top
@@ -60,14 +68,25 @@ public:
     virtual Screen CurrentScreen() = 0;
     // The coin balance; nothing while there is no wallet.
     virtual std::optional<int64_t> Balance() = 0;
-    // Shown elements that take a tap, each with a name that stays the same across visits.
+    // Shown elements that take a tap, each with a name that stays the same across visits. A preferred one leads
+    // towards a fight that ends by itself, and so to the screens after it.
     struct Target
     {
         std::string name;
         glm::vec2 centre{0, 0};
+        bool preferred = false;
     };
     virtual std::vector<Target> Targets() = 0;
     virtual glm::vec2 WindowSize() = 0;
+    // A fight that holds the input and that no round clock ends, playing or on its pause screen; None for any other
+    // screen, a fight with a clock included.
+    enum class Fight
+    {
+        None,
+        Playing,
+        Paused
+    };
+    virtual Fight FightWithoutClock() = 0;
 
     virtual void TouchDown(int id, glm::vec2 position) = 0; // a finger already down moves there
     virtual void TouchUp(int id) = 0;
@@ -134,10 +153,12 @@ private:
     bool Chance(int perMille);
     size_t Pick(const std::vector<int>& weights); // an index, each as likely as its weight
     int SeenWhereLed(const std::string& press);   // visits to the screen the press last opened; 0 when none
+    int Weight(const WanderHost::Target& target); // how likely a tap on it is, against the others shown
     void Check();
     bool TakeError(); // fails the run when an error was logged since the last look
     void Fail(const std::string& problem);
     void Act();
+    void Leave(); // instead of Act while a fight without a clock is to be left
     void Release();
     void Tap(bool onTarget);
     void Drag();
@@ -154,6 +175,9 @@ private:
     std::string failure;
     WanderHost::Screen screen;
     int screenFrames = 0; // frames the current screen has kept the input
+    WanderHost::Fight fight = WanderHost::Fight::None;
+    int fightFrames = 0;     // frames the current fight without a clock has held the input, paused or not
+    std::string fightScreen; // the name of that fight's screen while it plays, which a tap on its pause screen avoids
     std::vector<std::string> screensEntered;
     std::map<std::string, int> taps;           // taps per target name: the least tapped is chosen first
     std::map<std::string, int> visits;         // entries per screen name

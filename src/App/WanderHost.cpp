@@ -1,5 +1,7 @@
 #include "App/WanderHost.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "Core/Manager/Ovak.h"
@@ -20,6 +22,23 @@ namespace App {
 namespace {
 
 constexpr int kPad = 1;
+
+// Operations of the menus that lead into a story or a versus fight, which end by their clock, and those that go on
+// from fighter and stage selection towards the fight.
+constexpr std::string_view kTowardsTimedFights[] = {
+    "GoToStoryModeScreen",      "ONFightButton",      "OnVersusMode", "SelectPlayerVersusCpu",
+    "SelectPlayerVersusPlayer", "SelectCpuVersusCpu", "Nextbtn",      "TrySelectStage"};
+
+bool LeadsTowardsTimedFight(const Platform::Selectable& selectable)
+{
+    const auto* button = dynamic_cast<const Platform::Button*>(&selectable);
+    if (!button)
+        return false;
+    return std::any_of(button->onClick.calls.begin(), button->onClick.calls.end(), [](const auto& call) {
+        return std::find(std::begin(kTowardsTimedFights), std::end(kTowardsTimedFights), call.operation) !=
+               std::end(kTowardsTimedFights);
+    });
+}
 
 // A template's copy is named as the template with " (Clone)" or "(Clone)" after it: the visit is told apart by
 // its instance, so the name is shown without it.
@@ -72,6 +91,20 @@ WanderHost::Screen ProgramWanderHost::CurrentScreen()
     return {"no scene", 0};
 }
 
+// Training and challenges start their rounds again until the player leaves, and the tutorial's fight has no clock.
+WanderHost::Fight ProgramWanderHost::FightWithoutClock()
+{
+    Ovak3D::OvakScreen* current = Ovak::currentScreen.Get();
+    const auto* overlay = dynamic_cast<Ovak3D::DefaultBattleGUI*>(Ovak::battleGUI.Get());
+    if (!overlay || (current && current != overlay) || Platform::Input::captured() || !Ovak::config)
+        return Fight::None;
+    const bool clockless = Ovak::gameMode == Ovak3D::GameMode::TrainingMode ||
+                           Ovak::gameMode == Ovak3D::GameMode::ChallengeMode || !Ovak::config->roundOptions.hasTimer;
+    if (!clockless)
+        return Fight::None;
+    return overlay->pause ? Fight::Paused : Fight::Playing;
+}
+
 std::optional<int64_t> ProgramWanderHost::Balance()
 {
     return Platform::StoredSettings::GetInt(ResourceManager::CoinsKey, 0);
@@ -91,7 +124,7 @@ std::vector<WanderHost::Target> ProgramWanderHost::Targets()
         if (centre.x < 0 || centre.y < 0 || centre.x >= screen.x || centre.y >= screen.y)
             continue;
         centre.y = screen.y - centre.y;
-        targets.push_back({TargetName(selectable->gameObject()), centre});
+        targets.push_back({TargetName(selectable->gameObject()), centre, LeadsTowardsTimedFight(*selectable)});
     }
     return targets;
 }

@@ -2,7 +2,8 @@
 // The running program as the wanderer sees it: the screen is read from the hub (the current screen, the battle
 // overlay and its pause screen, a full-screen advertisement holding the input), the balance from the stored
 // settings, and input goes into the machine's input device as a script's does; the pad is a virtual one plugged in
-// at the start.
+// at the start. The buttons of the main menu and the versus screen that start a story or a versus fight, and those
+// that go on from fighter and stage selection, are the preferred targets.
 #include "App/Wander.h"
 
 namespace Devices {
@@ -21,6 +22,7 @@ public:
     std::optional<int64_t> Balance() override;
     std::vector<Target> Targets() override;
     glm::vec2 WindowSize() override;
+    Fight FightWithoutClock() override;
     void TouchDown(int id, glm::vec2 position) override;
     void TouchUp(int id) override;
     void KeyDown(const std::string& key) override;

@@ -28,8 +28,10 @@ public:
     std::set<int> padButtonsDown;
     std::set<int> fingersDown;
     bool background = false;
+    Fight fight = Fight::None;
 
     Screen CurrentScreen() override { return screen; }
+    Fight FightWithoutClock() override { return fight; }
     std::optional<int64_t> Balance() override { return balance; }
     std::vector<Target> Targets() override { return targets; }
     glm::vec2 WindowSize() override { return {640, 360}; }
@@ -70,9 +72,9 @@ public:
 };
 
 WanderSettings Settings(uint64_t seed, int frames, int stuckFrames = App::kStuckFrames,
-                        std::vector<std::string> allowed = {})
+                        std::vector<std::string> allowed = {}, int leaveFightFrames = App::kLeaveFightFrames)
 {
-    return WanderSettings{seed, frames, stuckFrames, std::move(allowed)};
+    return WanderSettings{seed, frames, stuckFrames, std::move(allowed), leaveFightFrames};
 }
 
 // Steps until the run ends or `frames` steps have been taken; `each` runs before every step.
@@ -135,6 +137,18 @@ TEST(Wander, TapsEveryButtonAndLetsGoOfEverythingItPresses)
     EXPECT_LT(longestPads, 400);
     EXPECT_LE(longestFingers, 21);
     EXPECT_LE(longestAway, 90);
+}
+
+TEST(Wander, TapsAPreferredButtonAboutThreeTimesAsOftenAsAnother)
+{
+    FakeHost host;
+    host.targets[1].preferred = true;
+    Wanderer wanderer(Settings(4, 30000, 100000), host, [](std::string_view) {});
+    Play(wanderer, 30000, [](int) {});
+    for (const char* other : {"Menu/Play", "Menu/Exit"}) {
+        EXPECT_GT(host.tapsAt["Menu/Shop"], 2.5 * host.tapsAt[other]) << other;
+        EXPECT_LT(host.tapsAt["Menu/Shop"], 3.5 * host.tapsAt[other]) << other;
+    }
 }
 
 // Menus that lead into one another a few frames after a tap, as faded screens do: the menu opens the fighters;
@@ -249,6 +263,103 @@ TEST(Wander, WaitsToSeeWhereATapLedAndPressesLessWhatLedBackToAScreenSeenOften)
                 << "a press at frame " << *next << " follows the tap at frame " << tap;
         }
     }
+}
+
+// A menu that opens an endless drill or a fight that ends by itself after 3,000 frames. Start pauses the fight and
+// resumes it; the pause screen resumes it, shows the moves, or asks before quitting to the menu.
+class ArenaHost : public FakeHost
+{
+public:
+    std::vector<int> drillFrames;         // frames each drill held the input, paused or not
+    int timedFights = 0, fightsEnded = 0; // fights begun, and those that ran to their end
+
+    ArenaHost() { Enter("Menu"); }
+
+    void Tick()
+    {
+        ++frame;
+        ++inFight;
+        if (screen.name == "Fight" && !drill && inFight >= 3000) {
+            ++fightsEnded;
+            Enter("Menu");
+        }
+        if (pending && --pending->second == 0) {
+            Enter(pending->first);
+            pending.reset();
+        }
+        fight = !drill ? Fight::None : screen.name == "Fight" ? Fight::Playing : Fight::Paused;
+    }
+    void TouchDown(int id, glm::vec2 p) override
+    {
+        const bool fresh = !fingersDown.count(id);
+        FakeHost::TouchDown(id, p);
+        for (const Target& t : targets)
+            if (fresh && t.centre == p && !pending)
+                Tapped(t.name);
+    }
+    void KeyDown(const std::string& key) override
+    {
+        FakeHost::KeyDown(key);
+        if (key == "Return" && !pending && (screen.name == "Fight" || screen.name == "Pause"))
+            pending = {screen.name == "Fight" ? "Pause" : "Fight", 1};
+    }
+
+private:
+    std::optional<std::pair<std::string, int>> pending; // the screen to enter, and frames until then
+    int frame = 0;
+    int inFight = 0; // frames since the fight or drill began
+    bool drill = false;
+    uint64_t fightInstance = 0;
+
+    void Enter(const std::string& name)
+    {
+        if (drill && name == "Menu")
+            drillFrames.push_back(inFight);
+        const bool resumes = name == "Fight" && screen.name == "Pause";
+        screen = {name, resumes ? fightInstance : screen.instance + 1};
+        if (name == "Menu") {
+            drill = false;
+            targets = {{"Menu/Drill", {100, 100}}, {"Menu/Versus", {200, 100}}};
+        } else if (name == "Fight") {
+            targets = {{"Kit/Punch", {100, 300}}};
+            fightInstance = screen.instance;
+        } else if (name == "Pause") {
+            targets = {{"Pause/Resume", {100, 200}}, {"Pause/Moves", {200, 200}}, {"Pause/Quit", {300, 200}}};
+        }
+    }
+    void Tapped(const std::string& target)
+    {
+        if (target == "Menu/Drill" || target == "Menu/Versus") {
+            drill = target == "Menu/Drill";
+            timedFights += !drill;
+            inFight = -30;
+            pending = {"Fight", 30};
+        } else if (target == "Pause/Resume") {
+            pending = {"Fight", 10};
+        } else if (target == "Dialog/No") {
+            targets.resize(3);
+        } else if (target == "Pause/Quit" && targets.size() == 3) {
+            targets.push_back({"Dialog/Yes", {100, 250}});
+            targets.push_back({"Dialog/No", {200, 250}});
+        } else if (target == "Dialog/Yes") {
+            pending = {"Menu", 30};
+        }
+    }
+};
+
+TEST(Wander, LeavesAFightWithoutAClockThroughItsPauseScreenAndLetsTimedFightsEnd)
+{
+    ArenaHost host;
+    Wanderer wanderer(Settings(9, 80000, App::kStuckFrames, {}, 1200), host, [](std::string_view) {});
+    Play(wanderer, 80000, [&](int) { host.Tick(); });
+    EXPECT_EQ(wanderer.Failure(), "");
+    ASSERT_GT(host.drillFrames.size(), 5u);
+    // Pausing, then a few taps that each wait to see where they led: well within half a minute more.
+    for (int frames : host.drillFrames)
+        EXPECT_LT(frames, 1200 + 1800);
+    // A fight with a clock is left alone (random hands pause it now and then, and may quit it).
+    EXPECT_GT(host.timedFights, 10);
+    EXPECT_GT(host.fightsEnded * 4, host.timedFights * 3) << host.fightsEnded << " of " << host.timedFights;
 }
 
 TEST(Wander, AScreenThatKeepsTheInputTooLongFailsNamingIt)

@@ -223,8 +223,13 @@ void MatchManager::StartFinishingConditions(ControlsScript*, ControlsScript* the
         theLoser->lifeInfo.currentValue = Fix64(1);
         theLoser->isDead = false;
         theLoser->dizzyTime = config.roundOptions._dizzyTime;
-        if (theLoser->currentState == PossibleStates::Down && config.knockDownOptions.air)
+        if (theLoser->currentState == PossibleStates::Down && config.knockDownOptions.air) {
+            // A loser on the floor stands up over the stand-up time and is dizzy once up. Its stun may have run
+            // out while it lay knocked out; it is put back into it, or nothing would count that time down and it
+            // would lie there, unfit for a finisher, until the window closed.
             theLoser->stunTime = config.knockDownOptions.air->_standUpTime;
+            theLoser->currentSubState = SubStates::Stunned;
+        }
     }
     if (Ovak::MatchManager)
         Ovak::MatchManager->matchState = MatchState::Fight;

@@ -1,6 +1,6 @@
 // Every shipped attack, performed from its listed inputs by the real fighters on a shipped stage, from either side
 // and in each gameplay type, connects with a standing opponent through the real match step; a shop move plays only
-// once it is bought.
+// once it is bought; a loser knocked down by the blow that wins the match stands up for the finisher.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -501,6 +501,54 @@ TEST_P(CastFightTest, EveryCinematicTakeKeepsTheFighterAndTheOpponentInThePictur
         }
     }
     EXPECT_GT(takes, 0);
+}
+
+// The kick that wins the match launches the loser, who lands knocked out, its stun run out, in the frame the finisher
+// window opens; it holds the stick down while it lies there, as a player or an opponent cowering does, and lets go
+// once the window is open. The window stands it up by its stand-up, on its feet and dizzy, fit for the winner's
+// finisher well before the window closes.
+TEST_P(CastFightTest, ALoserLaunchedByTheLastBlowStandsUpDizzyForTheFinisher)
+{
+    std::shared_ptr<CharacterInfo> nix, tovin;
+    for (const auto& character : shipped->characters) {
+        if (character->characterName == "Nix Arbel")
+            nix = character;
+        if (character->characterName == "Tovin Marsh")
+            tovin = character;
+    }
+    ASSERT_TRUE(nix && tovin);
+    Bout bout(nix, tovin, FromTheLeft(), Fix64(2));
+    ControlsScript& winner = *bout.attacker->fighter;
+    ControlsScript& loser = *bout.defender->fighter;
+    loser.lifeInfo.currentValue = 1;
+    winner.roundsWon = 1;
+    Ovak::gameRunning = true;
+    ASSERT_TRUE(Ovak::config->roundOptions.allowFinishingMove);
+    const std::shared_ptr<MoveInfo> kick = FindByTitle(winner, "Chimney Kick");
+    ASSERT_TRUE(kick);
+    bout.Perform(*bout.attacker, *kick);
+    bout.defender->Hold({ButtonPress::Down});
+    ASSERT_TRUE(bout.Until([&] { return loser.isDead; }, 60)) << "the kick knocked the loser out";
+    ASSERT_TRUE(bout.Until([&] { return Ovak::MatchManager->finisherPlayed; }, 900));
+    EXPECT_EQ(loser.currentState, PossibleStates::Down) << "on the floor as the window opens";
+    bout.defender->Hold({});
+
+    bool stoodUp = false;
+    const bool up = bout.Until(
+        [&] {
+            stoodUp = stoodUp || loser.myMoveSetScript->IsBasicMovePlaying(BasicMoveReference::StandUpDefault, 0) ||
+                      loser.myMoveSetScript->IsBasicMovePlaying(BasicMoveReference::StandUpFromAirJuggle, 0);
+            return loser.currentState == PossibleStates::Stand &&
+                   loser.myMoveSetScript->IsBasicMovePlaying(BasicMoveReference::Dizzy, 0);
+        },
+        90);
+    EXPECT_TRUE(up) << "state " << Reflect::EnumName(loser.currentState) << ", playing "
+                    << Reflect::EnumName(loser.currentBasicMoveReference);
+    EXPECT_TRUE(stoodUp) << "by its stand-up";
+    EXPECT_EQ(loser.currentSubState, SubStates::Resting);
+    EXPECT_EQ(loser.stunTime, Fix64(0));
+    EXPECT_FALSE(loser.isDead);
+    EXPECT_GT(loser.dizzyTime, Fix64(4)) << "up early in the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(FromBothSides, CastFightTest,

@@ -10,11 +10,16 @@
 
 #include "Core/Manager/Ovak.h"
 #include "Platform/Animation/Skeleton.h"
+#include "Platform/Scene/PortableMath.h"
 #include "Platform/Scene/Time.h"
 
 namespace Ovak3D {
 
 namespace {
+
+// The bones turned here carry whatever a move sticks to them, and stored frames hold those: the trigonometry is
+// the same on every processor.
+namespace PM = Platform::PortableMath;
 
 constexpr float degrees = 57.29577951308232f;
 
@@ -40,7 +45,7 @@ float Angle(const glm::vec3& a, const glm::vec3& b)
     const float denominator = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
     if (denominator < 1e-15f)
         return 0.0f;
-    return std::acos(std::clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f)) * degrees;
+    return PM::Acos(std::clamp(glm::dot(a, b) / denominator, -1.0f, 1.0f)) * degrees;
 }
 
 glm::quat AngleAxis(float angleDegrees, const glm::vec3& axis)
@@ -48,7 +53,7 @@ glm::quat AngleAxis(float angleDegrees, const glm::vec3& axis)
     const glm::vec3 unit = Normalized(axis);
     if (unit == glm::vec3(0.0f))
         return glm::quat(1, 0, 0, 0);
-    return glm::angleAxis(angleDegrees / degrees, unit);
+    return PM::AngleAxis(angleDegrees / degrees, unit);
 }
 
 // The rotation that turns +z onto `forward` and +y as near `up` as it can.
@@ -77,7 +82,7 @@ glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to)
         glm::vec3 axis = glm::cross(glm::vec3(1, 0, 0), a);
         if (glm::dot(axis, axis) < 1e-6f)
             axis = glm::cross(glm::vec3(0, 1, 0), a);
-        return glm::angleAxis(3.14159265f, glm::normalize(axis));
+        return PM::AngleAxis(3.14159265f, glm::normalize(axis));
     }
     const glm::vec3 c = glm::cross(a, b);
     return glm::normalize(glm::quat(1.0f + d, c.x, c.y, c.z));
@@ -94,7 +99,7 @@ glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t)
     const glm::vec3 na = a / la;
     const glm::vec3 nb = b / lb;
     const float d = std::clamp(glm::dot(na, nb), -1.0f, 1.0f);
-    const float theta = std::acos(d) * t;
+    const float theta = PM::Acos(d) * t;
     glm::vec3 across = nb - na * d;
     if (glm::dot(across, across) < 1e-12f) {
         if (d > 0)
@@ -102,7 +107,7 @@ glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t)
         across = glm::cross(na, std::abs(na.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0));
     }
     across = glm::normalize(across);
-    return (na * std::cos(theta) + across * std::sin(theta)) * (la + (lb - la) * t);
+    return (na * PM::Cos(theta) + across * PM::Sin(theta)) * (la + (lb - la) * t);
 }
 
 void OrthoNormalize(glm::vec3& normal, glm::vec3& tangent)
@@ -258,7 +263,7 @@ void HeadLookScript::BendSegment(BendingSegment& segment, float stepTime)
     const float share = effect / static_cast<float>(segment.chainLength);
     if (share <= 0.0f)
         return;
-    const glm::quat turn = glm::slerp(glm::quat(1, 0, 0, 0), glm::normalize(lookRot), std::min(share, 1.0f));
+    const glm::quat turn = PM::Slerp(glm::quat(1, 0, 0, 0), glm::normalize(lookRot), std::min(share, 1.0f));
     Platform::Transform* bone = last;
     for (int32_t i = 0; i < segment.chainLength && bone; ++i, bone = bone->parent()) {
         Remember(*bone);

@@ -12,6 +12,7 @@
 #include "Core/Physics/PhysicsScript.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Components.h"
+#include "Platform/Scene/PortableMath.h"
 
 namespace Ovak3D {
 
@@ -32,9 +33,10 @@ glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t)
     return a + (b - a) * Clamp01(t);
 }
 
+// The camera's pose is part of every stored frame: its turns are the same on every processor.
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t)
 {
-    return glm::normalize(glm::slerp(a, b, Clamp01(t)));
+    return glm::normalize(Platform::PortableMath::Slerp(a, b, Clamp01(t)));
 }
 
 float StepTime()

@@ -1,12 +1,14 @@
 // The cinematic camera takes of a move and giving the camera back. The camera works in floats on scene
-// transforms: nothing here feeds back into the simulation except the freeze switches and paused clips.
-#include <cmath>
+// transforms: nothing here feeds back into the simulation except the freeze switches and paused clips. Its pose is
+// stored with every frame, though, so its trigonometry is our own, the same on every processor.
+#include <algorithm>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "Core/Physics/ControlsScriptDetail.h"
 #include "Platform/Animation/ClipPlayer.h"
 #include "Platform/Render/Components.h"
+#include "Platform/Scene/PortableMath.h"
 
 namespace Ovak3D {
 
@@ -48,7 +50,7 @@ ShotSpace ShotSpaceOf(const Platform::Transform& root, const CinematicCamera& ta
         return {glm::quat(1, 0, 0, 0), take.invertOnRightSide && mirror == 1, false};
     // The heading is read from where the root looks, so that a root tilted towards a higher opponent keeps it.
     const glm::vec3 forward = root.forward();
-    const float heading = glm::degrees(std::atan2(forward.x, forward.z));
+    const float heading = glm::degrees(Platform::PortableMath::Atan2(forward.x, forward.z));
     const bool facingBack = forward.x < 0;
     return {Platform::QuaternionFromEuler({0, heading + (facingBack ? 90.0f : -90.0f), 0}),
             facingBack && take.invertOnRightSide, true};
@@ -221,7 +223,8 @@ void ControlsScript::PlayKeyFrames(const CinematicCamera& take)
     const glm::vec3 b = ShotPoint(transform(), space, to.position);
     Platform::Transform& view = camera->transform();
     view.SetPosition(a + (b - a) * t);
-    view.localRotation = glm::slerp(ShotRotation(space, from.rotation), ShotRotation(space, to.rotation), t);
+    view.localRotation =
+        Platform::PortableMath::Slerp(ShotRotation(space, from.rotation), ShotRotation(space, to.rotation), t);
     camera->fieldOfView = from.fieldOfView + (to.fieldOfView - from.fieldOfView) * t;
 }
 

@@ -13,6 +13,7 @@
 #include "Platform/Log/Log.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Render/Mesh.h"
+#include "Platform/Scene/PortableMath.h"
 
 namespace Ovak3D {
 
@@ -342,7 +343,8 @@ void ProjectileMoveScript::LinkMove(const std::shared_ptr<MoveInfo>& move)
 void ProjectileMoveScript::ProjectileHit()
 {
     if (data->impactPrefab) {
-        glm::quat rotation = glm::angleAxis(glm::radians(static_cast<float>(data->directionAngle)), glm::vec3(0, 0, 1));
+        const glm::quat rotation = Platform::PortableMath::AngleAxis(
+            glm::radians(static_cast<float>(data->directionAngle)), glm::vec3(0, 0, 1));
         const int64_t frames = FPMath::Round(Fix64(data->impactPrefabDuration) * Fix64(Ovak::fps())).ToInt();
         const std::string name = TemplateName(*data->impactPrefab) +
                                  std::to_string(myControlsScript ? myControlsScript->playerNum : 0) +

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Scene/PortableMath.h"
+
 namespace Platform {
 
 float WrapClipTime(float time, float length, WrapMode mode)
@@ -37,14 +39,15 @@ glm::vec4 FromQuat(const glm::quat& q)
     return {q.x, q.y, q.z, q.w};
 }
 
-// The shorter-arc spherical interpolation, normalized.
+// The shorter-arc spherical interpolation, normalized; the same bits on every processor, as a camera or an effect
+// carried by an animated node is part of a stored frame.
 glm::vec4 SlerpValues(const glm::vec4& a, const glm::vec4& b, float t)
 {
     glm::quat qa = glm::normalize(ToQuat(a));
     glm::quat qb = glm::normalize(ToQuat(b));
     if (glm::dot(qa, qb) < 0.0f)
         qb = -qb;
-    return FromQuat(glm::normalize(glm::slerp(qa, qb, t)));
+    return FromQuat(glm::normalize(PortableMath::Slerp(qa, qb, t)));
 }
 
 } // namespace

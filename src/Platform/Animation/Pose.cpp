@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "Platform/Animation/Model.h"
+#include "Platform/Scene/PortableMath.h"
 
 namespace Platform {
 
@@ -257,7 +258,7 @@ void BlendInto(Pose& into, const Pose& other, float weight)
         glm::quat target = o.rotation;
         if (glm::dot(a.rotation, target) < 0.0f)
             target = -target;
-        a.rotation = glm::normalize(glm::slerp(a.rotation, target, weight));
+        a.rotation = glm::normalize(PortableMath::Slerp(a.rotation, target, weight));
     }
 }
 

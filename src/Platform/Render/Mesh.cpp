@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Scene/PortableMath.h"
+
 namespace Platform {
 
 void Bounds::Add(const glm::vec3& point)
@@ -81,7 +83,8 @@ std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> mesh)
     return mesh;
 }
 
-// A surface of revolution about y: `profile` gives (radius, height) from the bottom pole to the top pole.
+// A surface of revolution about y: `profile` gives (radius, height) from the bottom pole to the top pole. Its
+// bounds can be a hurt box of the fight, so its points are the same on every processor.
 std::shared_ptr<Mesh> Lathe(const std::vector<glm::vec2>& profile, const std::vector<glm::vec2>& profileNormals,
                             int segments)
 {
@@ -90,7 +93,7 @@ std::shared_ptr<Mesh> Lathe(const std::vector<glm::vec2>& profile, const std::ve
     for (int r = 0; r < rows; ++r) {
         for (int s = 0; s <= segments; ++s) {
             const float angle = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
-            const float cx = std::cos(angle), sz = std::sin(angle);
+            const float cx = PortableMath::Cos(angle), sz = PortableMath::Sin(angle);
             mesh->positions.emplace_back(profile[r].x * cx, profile[r].y, profile[r].x * sz);
             mesh->normals.push_back(
                 glm::normalize(glm::vec3(profileNormals[r].x * cx, profileNormals[r].y, profileNormals[r].x * sz) +
@@ -144,7 +147,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings)
     std::vector<glm::vec2> profile, normals;
     for (int r = 0; r <= rings; ++r) {
         const float phi = glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings) - glm::half_pi<float>();
-        normals.emplace_back(std::cos(phi), std::sin(phi));
+        normals.emplace_back(PortableMath::Cos(phi), PortableMath::Sin(phi));
         profile.push_back(normals.back() * radius);
     }
     return Lathe(profile, normals, segments);
@@ -160,7 +163,7 @@ std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, in
         for (int r = 0; r <= rings; ++r) {
             const float t = static_cast<float>(r) / static_cast<float>(rings);
             const float phi = (cap == 0 ? t - 1.0f : t) * glm::half_pi<float>();
-            normals.emplace_back(std::cos(phi), std::sin(phi));
+            normals.emplace_back(PortableMath::Cos(phi), PortableMath::Sin(phi));
             profile.push_back(normals.back() * radius + glm::vec2(0, cap == 0 ? -half : half));
         }
     return Lathe(profile, normals, segments);

@@ -192,7 +192,7 @@ private:
     std::vector<Transform*> children;
 };
 
-// Euler angles (degrees, applied z, then x, then y) to a rotation and back.
+// Euler angles (degrees, applied z, then x, then y) to a rotation and back, with the same bits on every processor.
 glm::quat QuaternionFromEuler(const glm::vec3& degrees);
 glm::vec3 EulerFromQuaternion(const glm::quat& rotation);
 

@@ -6,6 +6,7 @@
 
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Object.h"
+#include "Platform/Scene/PortableMath.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/World.h"
 
@@ -27,13 +28,14 @@ float NormalizeDegrees(float degrees)
 
 } // namespace
 
-// z first, then x, then y: q = qy * qx * qz, so that a vector is turned about z, then x, then y.
+// z first, then x, then y: q = qy * qx * qz, so that a vector is turned about z, then x, then y. Stored frames
+// hold rotations made here, so the trigonometry is our own and gives the same bits on every processor.
 glm::quat QuaternionFromEuler(const glm::vec3& degrees)
 {
     const glm::vec3 r = glm::radians(degrees);
-    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    const glm::quat qx = PortableMath::AngleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = PortableMath::AngleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = PortableMath::AngleAxis(r.z, glm::vec3(0, 0, 1));
     return qy * qx * qz;
 }
 
@@ -42,15 +44,15 @@ glm::vec3 EulerFromQuaternion(const glm::quat& rotation)
 {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation)); // m[column][row]
     const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx);
+    float x = PortableMath::Asin(sx);
     float y;
     float z;
     if (std::abs(sx) < 0.99999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = PortableMath::Atan2(m[2][0], m[2][2]);
+        z = PortableMath::Atan2(m[0][1], m[1][1]);
     } else {
         // Looking straight up or down: z and y turn about the same axis; put it all in y.
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = PortableMath::Atan2(-m[0][2], m[0][0]);
         z = 0.0f;
     }
     return {NormalizeDegrees(x * DegreesPerRadian), NormalizeDegrees(y * DegreesPerRadian),

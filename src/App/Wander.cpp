@@ -91,14 +91,20 @@ int Wanderer::SeenWhereLed(const std::string& press)
     return led == leadTo.end() ? 0 : visits[led->second];
 }
 
-// Leaving a fight, what led back into it is avoided and what led out of it before is sought.
+bool Wanderer::Leaving() const
+{
+    return fight.state != WanderHost::Fight::State::None && !fight.clock && fightFrames > settings.leaveFightFrames;
+}
+
+// On a pause screen, what led back into the fight before is sought while the fight is to go on, and avoided while
+// it is to be left; where a target led does not count otherwise.
 int Wanderer::Weight(const WanderHost::Target& target)
 {
-    if (fight != WanderHost::Fight::None && fightFrames > settings.leaveFightFrames) {
+    if (fight.state == WanderHost::Fight::State::Paused && (fight.clock || Leaving())) {
         const auto led = leadTo.find(target.name);
         if (led == leadTo.end())
             return 1 + 1000 / (1 + taps[target.name]);
-        return led->second == fightScreen ? 1 : 5000;
+        return (led->second == fightScreen) == fight.clock ? 5000 : 1;
     }
     return 1 + (target.preferred ? kPreferredWeight : 1) * 1000 / (1 + taps[target.name] + SeenWhereLed(target.name));
 }
@@ -129,7 +135,7 @@ void Wanderer::Step()
         lastPress.reset();
     }
     if (!finger && backgroundLeft == 0 && !(lastPress && lastPress->waits) && Chance(kActPerMille)) {
-        if (fight != WanderHost::Fight::None && fightFrames > settings.leaveFightFrames)
+        if (Leaving())
             Leave();
         else
             Act();
@@ -164,9 +170,9 @@ void Wanderer::Check()
         if (std::find(screensEntered.begin(), screensEntered.end(), screen.name) == screensEntered.end())
             screensEntered.push_back(screen.name);
     }
-    fight = host.FightWithoutClock();
-    fightFrames = fight == WanderHost::Fight::None ? 0 : fightFrames + 1;
-    if (fight == WanderHost::Fight::Playing)
+    fight = host.CurrentFight();
+    fightFrames = fight.state == WanderHost::Fight::State::None ? 0 : fightFrames + 1;
+    if (fight.state == WanderHost::Fight::State::Playing)
         fightScreen = screen.name;
     if (const std::optional<int64_t> coins = host.Balance(); coins && *coins < 0)
         Fail(fmt::format("the balance is {} coins", *coins));
@@ -230,7 +236,7 @@ void Wanderer::Act()
 // Pauses the fight, or taps through its pause screen: nothing else, since a key could resume it.
 void Wanderer::Leave()
 {
-    if (fight == WanderHost::Fight::Paused) {
+    if (fight.state == WanderHost::Fight::State::Paused) {
         Tap(true);
         return;
     }

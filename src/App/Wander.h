@@ -10,7 +10,8 @@
 // past screens that take several presses in a row to leave forwards, and fights go on to their end. Buttons that
 // the host marks as leading towards a fight that ends by itself are tapped more often.
 //
-// A fight that no round clock ends (training, challenges, the tutorial) is left once it has held the input for
+// A fight with a round clock is played to its end: on its pause screen the hands seek what led back into the fight
+// before. A fight that no clock ends (training, challenges, the tutorial) is left once it has held the input for
 // `leaveFightFrames`: the hands pause it with player 1's start and tap through the pause screen, avoiding what led
 // back into the fight, until the fight is gone. So a long run spends its frames on the screens after a fight as well.
 //
@@ -78,15 +79,20 @@ public:
     };
     virtual std::vector<Target> Targets() = 0;
     virtual glm::vec2 WindowSize() = 0;
-    // A fight that holds the input and that no round clock ends, playing or on its pause screen; None for any other
-    // screen, a fight with a clock included.
-    enum class Fight
+    // The fight that holds the input, playing or on its pause screen (None for any other screen), and whether a round
+    // clock ends it.
+    struct Fight
     {
-        None,
-        Playing,
-        Paused
+        enum class State
+        {
+            None,
+            Playing,
+            Paused
+        };
+        State state = State::None;
+        bool clock = false;
     };
-    virtual Fight FightWithoutClock() = 0;
+    virtual Fight CurrentFight() = 0;
 
     virtual void TouchDown(int id, glm::vec2 position) = 0; // a finger already down moves there
     virtual void TouchUp(int id) = 0;
@@ -158,7 +164,8 @@ private:
     bool TakeError(); // fails the run when an error was logged since the last look
     void Fail(const std::string& problem);
     void Act();
-    void Leave(); // instead of Act while a fight without a clock is to be left
+    bool Leaving() const; // a fight without a clock has lasted long enough
+    void Leave();         // instead of Act while leaving
     void Release();
     void Tap(bool onTarget);
     void Drag();
@@ -175,8 +182,8 @@ private:
     std::string failure;
     WanderHost::Screen screen;
     int screenFrames = 0; // frames the current screen has kept the input
-    WanderHost::Fight fight = WanderHost::Fight::None;
-    int fightFrames = 0;     // frames the current fight without a clock has held the input, paused or not
+    WanderHost::Fight fight;
+    int fightFrames = 0;     // frames the current fight has held the input, paused or not
     std::string fightScreen; // the name of that fight's screen while it plays, which a tap on its pause screen avoids
     std::vector<std::string> screensEntered;
     std::map<std::string, int> taps;           // taps per target name: the least tapped is chosen first

@@ -92,17 +92,15 @@ WanderHost::Screen ProgramWanderHost::CurrentScreen()
 }
 
 // Training and challenges start their rounds again until the player leaves, and the tutorial's fight has no clock.
-WanderHost::Fight ProgramWanderHost::FightWithoutClock()
+WanderHost::Fight ProgramWanderHost::CurrentFight()
 {
     Ovak3D::OvakScreen* current = Ovak::currentScreen.Get();
     const auto* overlay = dynamic_cast<Ovak3D::DefaultBattleGUI*>(Ovak::battleGUI.Get());
     if (!overlay || (current && current != overlay) || Platform::Input::captured() || !Ovak::config)
-        return Fight::None;
+        return {};
     const bool clockless = Ovak::gameMode == Ovak3D::GameMode::TrainingMode ||
                            Ovak::gameMode == Ovak3D::GameMode::ChallengeMode || !Ovak::config->roundOptions.hasTimer;
-    if (!clockless)
-        return Fight::None;
-    return overlay->pause ? Fight::Paused : Fight::Playing;
+    return {overlay->pause ? Fight::State::Paused : Fight::State::Playing, !clockless};
 }
 
 std::optional<int64_t> ProgramWanderHost::Balance()

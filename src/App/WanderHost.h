@@ -22,7 +22,7 @@ public:
     std::optional<int64_t> Balance() override;
     std::vector<Target> Targets() override;
     glm::vec2 WindowSize() override;
-    Fight FightWithoutClock() override;
+    Fight CurrentFight() override;
     void TouchDown(int id, glm::vec2 position) override;
     void TouchUp(int id) override;
     void KeyDown(const std::string& key) override;

@@ -28,10 +28,10 @@ public:
     std::set<int> padButtonsDown;
     std::set<int> fingersDown;
     bool background = false;
-    Fight fight = Fight::None;
+    Fight fight;
 
     Screen CurrentScreen() override { return screen; }
-    Fight FightWithoutClock() override { return fight; }
+    Fight CurrentFight() override { return fight; }
     std::optional<int64_t> Balance() override { return balance; }
     std::vector<Target> Targets() override { return targets; }
     glm::vec2 WindowSize() override { return {640, 360}; }
@@ -287,7 +287,11 @@ public:
             Enter(pending->first);
             pending.reset();
         }
-        fight = !drill ? Fight::None : screen.name == "Fight" ? Fight::Playing : Fight::Paused;
+        const bool inFightOrPause = screen.name == "Fight" || screen.name == "Pause";
+        fight = {!inFightOrPause          ? Fight::State::None
+                 : screen.name == "Fight" ? Fight::State::Playing
+                                          : Fight::State::Paused,
+                 !drill};
     }
     void TouchDown(int id, glm::vec2 p) override
     {
@@ -347,7 +351,7 @@ private:
     }
 };
 
-TEST(Wander, LeavesAFightWithoutAClockThroughItsPauseScreenAndLetsTimedFightsEnd)
+TEST(Wander, LeavesAFightWithoutAClockThroughItsPauseScreenAndPlaysATimedOneToItsEnd)
 {
     ArenaHost host;
     Wanderer wanderer(Settings(9, 80000, App::kStuckFrames, {}, 1200), host, [](std::string_view) {});
@@ -357,9 +361,10 @@ TEST(Wander, LeavesAFightWithoutAClockThroughItsPauseScreenAndLetsTimedFightsEnd
     // Pausing, then a few taps that each wait to see where they led: well within half a minute more.
     for (int frames : host.drillFrames)
         EXPECT_LT(frames, 1200 + 1800);
-    // A fight with a clock is left alone (random hands pause it now and then, and may quit it).
+    // A fight with a clock is played to its end, though random hands pause it now and then (the last may be cut off
+    // by the end of the run).
     EXPECT_GT(host.timedFights, 10);
-    EXPECT_GT(host.fightsEnded * 4, host.timedFights * 3) << host.fightsEnded << " of " << host.timedFights;
+    EXPECT_GE(host.fightsEnded, host.timedFights - 1) << host.fightsEnded << " of " << host.timedFights;
 }
 
 TEST(Wander, AScreenThatKeepsTheInputTooLongFailsNamingIt)

@@ -164,9 +164,12 @@ TEST_F(InferenceSystemTest, AConditionNestedDeeperThanSixtyFourLevelsIsRefusedWi
         std::string text;
         bool added;
     } cases[] = {
-        {nested("( ", 64, " )"), true},      {nested("NOT ", 64, ""), true},    {nested("( ", 65, " )"), false},
-        {nested("( NOT ", 40, " )"), false}, {nested("( ", 100000, ""), false}, // deep enough to overflow the stack of
-                                                                                // a descent without a limit
+        {nested("( ", 64, " )"), true},
+        {nested("NOT ", 64, ""), true},
+        {nested("( ", 65, " )"), false},
+        {nested("( NOT ", 40, " )"), false},
+        // Deep enough to overflow the stack of a descent without a limit.
+        {nested("( ", 100000, ""), false},
         {nested("NOT ", 100000, ""), false},
     };
     for (const auto& c : cases) {

@@ -174,7 +174,10 @@ void Wanderer::Check()
     fightFrames = fight.state == WanderHost::Fight::State::None ? 0 : fightFrames + 1;
     if (fight.state == WanderHost::Fight::State::Playing)
         fightScreen = screen.name;
-    if (const std::optional<int64_t> coins = host.Balance(); coins && *coins < 0)
+    const std::optional<int64_t> coins = host.Balance();
+    if (coins && (!lowestBalance || *coins < *lowestBalance))
+        lowestBalance = coins;
+    if (coins && *coins < 0)
         Fail(fmt::format("the balance is {} coins", *coins));
     else if (screenFrames > settings.stuckFrames)
         Fail(fmt::format("the screen has kept the input for {} frames: it has no way out", settings.stuckFrames));
@@ -338,7 +341,8 @@ void Wanderer::Finish(bool quitByItself)
         out(fmt::format("wander: failed at {}", failure));
     else if (quitByItself && frame < settings.frames)
         out(fmt::format("wander: the game quit by itself at frame {} on {}", frame, screen.name));
-    out(fmt::format("wander: played {} frames; screens entered: {}", frame, screens));
+    const std::string lowest = lowestBalance ? fmt::format("; lowest balance {} coins", *lowestBalance) : "";
+    out(fmt::format("wander: played {} frames{}; screens entered: {}", frame, lowest, screens));
 }
 
 } // namespace App

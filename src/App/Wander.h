@@ -125,7 +125,8 @@ public:
     // Empty unless the run failed: "frame N on SCREEN: problem".
     const std::string& Failure() const { return failure; }
     // Call once the program has shut down: checks the last frame's errors and writes the summary line
-    // ("wander: played N frames ..."). `quitByItself`: the game asked to quit before the run's end, which is a
+    // ("wander: played N frames; lowest balance B coins; screens entered: ...", without the balance while there
+    // never was a wallet). `quitByItself`: the game asked to quit before the run's end, which is a
     // way out like any other.
     void Finish(bool quitByItself);
     int ExitCode() const { return failure.empty() ? 0 : 1; }
@@ -182,6 +183,7 @@ private:
     std::string failure;
     WanderHost::Screen screen;
     int screenFrames = 0; // frames the current screen has kept the input
+    std::optional<int64_t> lowestBalance;
     WanderHost::Fight fight;
     int fightFrames = 0;     // frames the current fight has held the input, paused or not
     std::string fightScreen; // the name of that fight's screen while it plays, which a tap on its pause screen avoids

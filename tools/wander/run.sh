@@ -6,7 +6,7 @@
 # many start-ups with the balance and unlocks of the runs before. Fails as soon as a run fails: a negative balance,
 # a screen with no way out, a logged error, a crash, or (under the sanitizers) a fault or a leak. Each run's
 # output is OUT/run-N.log (default OUT: wander/SEED beside the program); at the end, the screens entered and how
-# often, and the time taken.
+# often, the lowest coin balance seen, and the time taken.
 #
 # Rounds last 20 s instead of 99: random hands seldom knock anyone out, and a battle that ran its whole clock
 # (three rounds of 99 s) would fill most of a short run, which would then seldom reach the screens after a battle.
@@ -49,3 +49,7 @@ done
 
 echo "wander: $frames frames in $run run(s), $((SECONDS - started)) s; screens entered (visits):"
 cat "$out"/run-*.log | sed -n 's/^wander: frame [0-9]*: //p' | sort | uniq -c | sort -rn
+lowest="$(cat "$out"/run-*.log | sed -n 's/^wander: played .*; lowest balance \(-*[0-9][0-9]*\) coins;.*/\1/p' | sort -n | head -n 1)"
+if [[ -n "$lowest" ]]; then
+    echo "wander: lowest balance $lowest coins"
+fi

@@ -449,7 +449,7 @@ TEST(Wander, QuittingByItselfIsAWayOutAndSaysWhere)
     EXPECT_EQ(wanderer.ExitCode(), 0);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "wander: the game quit by itself at frame 200 on Main Menu");
-    EXPECT_EQ(lines.back(), "wander: played 200 frames; screens entered: Main Menu");
+    EXPECT_EQ(lines.back(), "wander: played 200 frames; lowest balance 100 coins; screens entered: Main Menu");
 }
 
 } // namespace

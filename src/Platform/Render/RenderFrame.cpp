@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace Platform {
 
@@ -26,6 +27,18 @@ bool InFrustum(const glm::mat4& viewProjection, const Bounds& b)
 }
 
 namespace {
+
+// How far along the view the farthest corner of world bounds lies.
+float FarthestDepth(const glm::mat4& view, const Bounds& b)
+{
+    float farthest = -std::numeric_limits<float>::infinity();
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p(corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                          corner & 4 ? b.max.z : b.min.z);
+        farthest = std::max(farthest, (view * glm::vec4(p, 1.0f)).z);
+    }
+    return farthest;
+}
 
 bool OnLayer(uint32_t mask, const Component& c)
 {
@@ -111,6 +124,7 @@ void AddMeshes(CameraPass& pass, const LightingSetup& lighting)
         }
         const bool visible = InFrustum(viewProjection, worldBounds);
         draw.viewDepth = (pass.view * glm::vec4(worldBounds.Center(), 1.0f)).z;
+        draw.viewFar = FarthestDepth(pass.view, worldBounds);
         const bool castsHere = lighting.hasKey && lighting.keyShadows && draw.castShadows &&
                                glm::length(worldBounds.Center() - pass.position) < lighting.shadowDistance;
         const auto ranges = mesh->Ranges();
@@ -123,8 +137,11 @@ void AddMeshes(CameraPass& pass, const LightingSetup& lighting)
                 (draw.material->Blended() ? pass.blended : pass.opaque).push_back(draw);
         }
     }
+    // Opaque surfaces go by the far side of their bounds: a floor, a room or a sky dome around the camera has its
+    // middle near the camera but lies behind everything standing in it, and drawn first it would be shaded in full
+    // only to be drawn over.
     std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
-                     [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth < b.viewDepth; });
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.viewFar < b.viewFar; });
     std::stable_sort(pass.blended.begin(), pass.blended.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.viewDepth > b.viewDepth; });
 }

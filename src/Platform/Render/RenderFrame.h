@@ -42,6 +42,7 @@ struct MeshDraw
     bool castShadows = true;
     bool receiveShadows = true;
     float viewDepth = 0.0f; // of the bounds' centre, along the camera's view
+    float viewFar = 0.0f;   // of the bounds' farthest corner
 };
 
 // A textured quad in the world (sprites, billboards), drawn blended.
@@ -69,7 +70,7 @@ struct CameraPass
     glm::ivec2 targetSize{0};  // pixels of the screen or of the target texture
     glm::vec4 pixelRect{0.0f}; // x, y, width, height in pixels, origin bottom left
     std::shared_ptr<RenderTexture> target;
-    std::vector<MeshDraw> opaque;  // near to far
+    std::vector<MeshDraw> opaque;  // near to far, by the far side of their bounds
     std::vector<MeshDraw> blended; // far to near
     std::vector<MeshDraw> shadowCasters;
     std::vector<QuadDraw> quads; // by sorting order, then far to near

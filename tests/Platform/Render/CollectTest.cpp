@@ -82,6 +82,10 @@ TEST_F(Collect, EachCameraSeesWhatItsMaskAndFrustumHold)
     glass.materials = {clear};
     smoke.materials = {clear};
     far.castShadows = false;
+    // A room around the camera: its middle is nearer than anything, its walls are behind everything.
+    MeshRenderer& room = MakeBox("room", {0, 0, -10});
+    room.transform().localScale = glm::vec3(100.0f);
+    room.castShadows = false;
 
     SceneObject& sun = SceneObject::Create("sun");
     sun.AddComponent<Light>().shadows = true;
@@ -97,7 +101,8 @@ TEST_F(Collect, EachCameraSeesWhatItsMaskAndFrustumHold)
         return out;
     };
     const std::vector<MeshRenderer*> all = ActiveList<MeshRenderer>::All();
-    EXPECT_EQ(names(pass.opaque, all), (std::vector<const MeshRenderer*>{&near, &layer3, &far})) << "near to far";
+    EXPECT_EQ(names(pass.opaque, all), (std::vector<const MeshRenderer*>{&near, &layer3, &far, &room}))
+        << "near to far by the far side of each";
     EXPECT_EQ(names(pass.blended, all), (std::vector<const MeshRenderer*>{&smoke, &glass})) << "far to near";
     // Casters: opaque, casting, within the shadow distance of the camera (40 by default), even out of view.
     EXPECT_EQ(pass.shadowCasters.size(), 3u) << "near, layer 3 and behind: far casts none, glass is blended";

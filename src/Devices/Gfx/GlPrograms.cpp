@@ -26,6 +26,12 @@ uniform mat4 uViewProjection;
 uniform float uOutlineWidth; // pixels
 uniform vec2 uViewportSize;
 #endif
+#ifdef SHADOWED
+uniform mat4 uLightViewProjection;
+uniform vec3 uKeyDirection;
+uniform float uShadowOffset;
+out vec3 vShadowCoord;
+#endif
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
@@ -46,6 +52,15 @@ void main()
     vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * world;
+#ifdef SHADOWED
+    // Where the surface meets the key light's map, pushed off it along the normal on the light's side, more where
+    // the light grazes it, against self-shadowing stripes. The light's view is orthographic, so the place in the
+    // map is linear over the triangle and is interpolated rather than projected for every pixel.
+    float ndl = dot(vNormal, -uKeyDirection);
+    vec3 offset = vNormal * (sign(ndl) * uShadowOffset * (3.0 - 2.0 * min(abs(ndl), 1.0)));
+    vShadowCoord = (uLightViewProjection * vec4(world.xyz + offset, 1.0)).xyz * 0.5 + 0.5;
+    vShadowCoord.z -= 0.0008;
+#endif
 #ifdef OUTLINE
     // Pushed out along the normal as seen on screen, by a fixed number of pixels at any distance.
     vec2 screenNormal = (uViewProjection * vec4(vNormal, 0.0)).xy;
@@ -58,24 +73,48 @@ void main()
 }
 )";
 
-const char* litFragment = R"(
+// Every branch of a fragment shader costs the software renderer on every pixel, taken or not, and so does every
+// division: steps are written as a start and the reciprocal of their width, worked out once per draw.
+const char* fragmentCommon = R"(
 precision highp float;
-precision highp sampler2DShadow;
 in vec3 vWorldPosition;
+uniform vec3 uCameraPosition;
+uniform float uFogOn;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange; // where fog starts, and the reciprocal of the distance over which it thickens
+
+// smoothstep(start, start + 1 / inverseWidth, x)
+float Step(float x, vec2 startAndInverseWidth)
+{
+    float t = clamp((x - startAndInverseWidth.x) * startAndInverseWidth.y, 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+vec3 Fog(vec3 color, float cameraDistance)
+{
+    return mix(color, uFogColor, clamp((cameraDistance - uFogRange.x) * uFogRange.y, 0.0, 1.0) * uFogOn);
+}
+)";
+
+const char* litFragment = R"(
+precision highp sampler2DShadow;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+#ifdef SHADOWED
+in vec3 vShadowCoord;
+uniform sampler2DShadow uShadowMap;
+#endif
 uniform vec4 uColor;
 uniform sampler2D uBaseTexture;
 uniform vec3 uShade;
-uniform float uRampThreshold;
-uniform float uRampSmoothness;
+uniform vec2 uRampStep;
 uniform sampler2D uRampTexture;
 uniform vec3 uRimColor;
 uniform float uRimStrength;
-uniform float uRimWidth;
+uniform vec2 uRimStep;
 uniform float uSpecularStrength;
-uniform float uSpecularSize;
+uniform vec2 uSpecularStep;
 uniform vec3 uEmission;
 uniform vec3 uKeyDirection;
 uniform vec3 uKeyColor;
@@ -84,59 +123,40 @@ uniform vec3 uPointColor;
 uniform float uPointRange;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform sampler2DShadow uShadowMap;
-uniform mat4 uLightViewProjection;
-uniform float uShadowOffset;
-uniform vec3 uCameraPosition;
-uniform float uFogOn;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 uniform float uAlphaCutoff;
 out vec4 fragColor;
 
-float ShadowVisibility(vec3 normal, float ndl)
-{
-    // Pushed off the surface along its normal, more where the light grazes it, against self-shadowing stripes.
-    float offset = uShadowOffset * (1.0 + 2.0 * (1.0 - clamp(ndl, 0.0, 1.0)));
-    vec4 p = uLightViewProjection * vec4(vWorldPosition + normal * offset, 1.0);
-    vec3 c = p.xyz / p.w * 0.5 + 0.5;
-    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0)
-        return 1.0;
-    // One filtered compare: the four nearest texels weighed, a soft enough edge for the toon ramp to step.
-    return texture(uShadowMap, vec3(c.xy, c.z - 0.0008));
-}
-
-vec3 Fog(vec3 color)
-{
-    if (uFogOn < 0.5)
-        return color;
-    float d = length(vWorldPosition - uCameraPosition);
-    return mix(color, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
-}
-
 void main()
 {
+#ifdef TEXTURED
     vec4 base = texture(uBaseTexture, vUv) * uColor * vColor;
+#else
+    vec4 base = uColor * vColor;
+#endif
 #ifdef CUTOUT
     // Only cut-out surfaces may discard: a shader that can discard loses the early depth test, and every hidden
     // pixel of every surface would be shaded in full.
     if (base.a < uAlphaCutoff)
         discard;
 #endif
+    // The way to the camera and its length, from one square root.
+    vec3 toCamera = uCameraPosition - vWorldPosition;
+    float inverseDistance = inversesqrt(dot(toCamera, toCamera));
+    float cameraDistance = dot(toCamera, toCamera) * inverseDistance;
 #ifdef UNLIT
-    fragColor = vec4(Fog(base.rgb + uEmission), base.a);
+    fragColor = vec4(Fog(base.rgb + uEmission, cameraDistance), base.a);
 #else
     vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing)
-        n = -n;
-    vec3 v = normalize(uCameraPosition - vWorldPosition);
+    n = gl_FrontFacing ? n : -n;
+    vec3 v = toCamera * inverseDistance;
     vec3 l = -uKeyDirection;
     float ndl = dot(n, l);
-    float lit = smoothstep(uRampThreshold - uRampSmoothness, uRampThreshold + uRampSmoothness, ndl);
+    float ndv = dot(n, v);
+    float lit = Step(ndl, uRampStep);
 #ifdef SHADOWED
-    // Where the surface turns away from the light it is in shade already: the map is not looked up.
-    if (lit > 0.0)
-        lit *= ShadowVisibility(n, ndl);
+    // One filtered compare: the four nearest texels weighed, a soft enough edge for the toon ramp to step. The map
+    // keeps a border of empty texels, so that a place beyond it is lit without a test.
+    lit *= texture(uShadowMap, vShadowCoord);
 #endif
     vec3 hemisphere = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
 #ifdef RAMP
@@ -157,37 +177,24 @@ void main()
     float facing = smoothstep(0.0, 0.1, dot(n, toPoint / max(dist, 1e-4)));
     color += base.rgb * uPointColor * fade * fade * facing;
 #endif
-    vec3 h = normalize(l + v);
-    float highlight = smoothstep(1.0 - uSpecularSize * 0.25, 1.0 - uSpecularSize * 0.25 + 0.006, dot(n, h));
-    color += uKeyColor * highlight * uSpecularStrength * lit;
-    float rim = smoothstep(1.0 - uRimWidth, 1.0 - uRimWidth + 0.08, 1.0 - max(dot(n, v), 0.0));
+    // The half-way vector's cosine with the normal, without the vector: |l + v| = sqrt(2 + 2 l.v).
+    float ndh = (ndl + ndv) * inversesqrt(max(2.0 + 2.0 * dot(l, v), 1e-6));
+    color += uKeyColor * (Step(ndh, uSpecularStep) * uSpecularStrength * lit);
+    float rim = Step(1.0 - max(ndv, 0.0), uRimStep);
     // Towards the rim colour rather than added to it, so that bright surfaces do not burn out to white.
     color = mix(color, uRimColor, clamp(rim * uRimStrength * (0.35 + 0.65 * max(lit, max(n.y, 0.0))), 0.0, 1.0));
-    fragColor = vec4(Fog(color + uEmission), base.a);
+    fragColor = vec4(Fog(color + uEmission, cameraDistance), base.a);
 #endif
 }
 )";
 
 const char* outlineFragment = R"(
-precision highp float;
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
 uniform vec4 uOutlineColor;
-uniform vec3 uCameraPosition;
-uniform float uFogOn;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main()
 {
-    vec3 color = uOutlineColor.rgb;
-    if (uFogOn > 0.5) {
-        float d = length(vWorldPosition - uCameraPosition);
-        color = mix(color, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
-    }
-    fragColor = vec4(color, uOutlineColor.a);
+    vec3 toCamera = uCameraPosition - vWorldPosition;
+    fragColor = vec4(Fog(uOutlineColor.rgb, length(toCamera)), uOutlineColor.a);
 }
 )";
 
@@ -216,26 +223,16 @@ void main()
 )";
 
 const char* quadFragment = R"(
-precision highp float;
-in vec3 vWorldPosition;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uBaseTexture;
-uniform vec3 uCameraPosition;
-uniform float uFogOn;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main()
 {
     vec4 c = texture(uBaseTexture, vUv) * vColor;
     if (c.a <= 0.002)
         discard;
-    if (uFogOn > 0.5) {
-        float d = length(vWorldPosition - uCameraPosition);
-        c.rgb = mix(c.rgb, uFogColor, clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
-    }
-    fragColor = c;
+    fragColor = vec4(Fog(c.rgb, length(uCameraPosition - vWorldPosition)), c.a);
 }
 )";
 
@@ -309,24 +306,21 @@ void main()
 const char* smoothFragment = R"(
 precision highp float;
 in vec2 vUv;
-uniform sampler2D uBaseTexture;
+uniform sampler2D uBaseTexture; // filtered
+uniform sampler2D uNearest;     // the same picture, unfiltered
 uniform vec2 uTexelSize;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main()
 {
-    // The neighbourhood lies on texel centres: fetched unfiltered, which is the same and cheaper.
-    // Clamped at the border as the filtered look-ups are.
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(uBaseTexture, 0) - 1;
-    ivec2 left = ivec2(max(at.x - 1, 0), at.y), right = ivec2(min(at.x + 1, last.x), at.y);
-    int up = min(at.y + 1, last.y), down = max(at.y - 1, 0);
-    vec4 centre = texelFetch(uBaseTexture, at, 0);
+    // The neighbourhood lies on texel centres: read unfiltered (the same, and cheaper), clamped at the border as
+    // the filtered taps are.
+    vec4 centre = texture(uNearest, vUv);
     float lm = Luma(centre.rgb);
-    float nw = Luma(texelFetch(uBaseTexture, ivec2(left.x, up), 0).rgb);
-    float ne = Luma(texelFetch(uBaseTexture, ivec2(right.x, up), 0).rgb);
-    float sw = Luma(texelFetch(uBaseTexture, ivec2(left.x, down), 0).rgb);
-    float se = Luma(texelFetch(uBaseTexture, ivec2(right.x, down), 0).rgb);
+    float nw = Luma(textureOffset(uNearest, vUv, ivec2(-1, 1)).rgb);
+    float ne = Luma(textureOffset(uNearest, vUv, ivec2(1, 1)).rgb);
+    float sw = Luma(textureOffset(uNearest, vUv, ivec2(-1, -1)).rgb);
+    float se = Luma(textureOffset(uNearest, vUv, ivec2(1, -1)).rgb);
     float lo = min(lm, min(min(nw, ne), min(sw, se)));
     float hi = max(lm, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(0.04, hi * 0.125)) {
@@ -361,7 +355,13 @@ GLuint Compile(GLenum stage, const std::string& source, const char* name)
     return shader;
 }
 
-GlRenderer::Program Link(const char* name, const char* defines, const char* vertex, const char* fragment)
+// A fragment shader that fogs: the common part before its own.
+std::string Fogged(const char* fragment)
+{
+    return std::string(fragmentCommon) + fragment;
+}
+
+GlRenderer::Program Link(const char* name, const char* defines, const char* vertex, const std::string& fragment)
 {
     const std::string header = std::string("#version 300 es\n") + defines;
     const GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex, name);
@@ -389,14 +389,13 @@ GlRenderer::Program Link(const char* name, const char* defines, const char* vert
     p.color = at("uColor");
     p.baseTexture = at("uBaseTexture");
     p.shade = at("uShade");
-    p.rampThreshold = at("uRampThreshold");
-    p.rampSmoothness = at("uRampSmoothness");
+    p.rampStep = at("uRampStep");
     p.rampTexture = at("uRampTexture");
     p.rimColor = at("uRimColor");
     p.rimStrength = at("uRimStrength");
-    p.rimWidth = at("uRimWidth");
+    p.rimStep = at("uRimStep");
     p.specularStrength = at("uSpecularStrength");
-    p.specularSize = at("uSpecularSize");
+    p.specularStep = at("uSpecularStep");
     p.emission = at("uEmission");
     p.keyDirection = at("uKeyDirection");
     p.keyColor = at("uKeyColor");
@@ -419,6 +418,7 @@ GlRenderer::Program Link(const char* name, const char* defines, const char* vert
     p.outlinePixels = at("uOutlinePixels");
     p.coverage = at("uCoverage");
     p.texelSize = at("uTexelSize");
+    p.nearest = at("uNearest");
     const GLuint block = glGetUniformBlockIndex(p.id, "Skin");
     if (block != GL_INVALID_INDEX)
         glUniformBlockBinding(p.id, block, skinBinding);
@@ -429,6 +429,8 @@ GlRenderer::Program Link(const char* name, const char* defines, const char* vert
         glUniform1i(p.rampTexture, UnitRamp);
     if (p.shadowMap >= 0)
         glUniform1i(p.shadowMap, UnitShadow);
+    if (p.nearest >= 0)
+        glUniform1i(p.nearest, UnitNearest);
     return p;
 }
 
@@ -436,11 +438,12 @@ GlRenderer::Program Link(const char* name, const char* defines, const char* vert
 
 GlRenderer::Programs::Programs()
 {
-    outline = Link("outline", "#define OUTLINE\n", meshVertex, outlineFragment);
-    outlineSkinned = Link("outline, skinned", "#define OUTLINE\n#define SKINNED\n", meshVertex, outlineFragment);
+    outline = Link("outline", "#define OUTLINE\n", meshVertex, Fogged(outlineFragment));
+    outlineSkinned =
+        Link("outline, skinned", "#define OUTLINE\n#define SKINNED\n", meshVertex, Fogged(outlineFragment));
     depth = Link("depth", "", meshVertex, depthFragment);
     depthSkinned = Link("depth, skinned", "#define SKINNED\n", meshVertex, depthFragment);
-    quad = Link("quad", "", quadVertex, quadFragment);
+    quad = Link("quad", "", quadVertex, Fogged(quadFragment));
     flat = Link("flat", "", flatVertex, flatFragment);
     smooth = Link("smooth", "", smoothVertex, smoothFragment);
 }
@@ -458,7 +461,7 @@ const GlRenderer::Program& GlRenderer::Programs::Lit(unsigned features)
 {
     // An unlit surface takes no light, so none of the lighting features tell its programs apart.
     if ((features & LitUnlit) != 0)
-        features &= LitSkinned | LitCutout | LitUnlit;
+        features &= LitSkinned | LitCutout | LitUnlit | LitTextured;
     Program& p = lit.at(features);
     if (p.id != 0)
         return p;
@@ -466,12 +469,13 @@ const GlRenderer::Program& GlRenderer::Programs::Lit(unsigned features)
     std::string defines;
     for (const auto& [feature, define] :
          {std::pair{LitSkinned, "SKINNED"}, std::pair{LitCutout, "CUTOUT"}, std::pair{LitUnlit, "UNLIT"},
-          std::pair{LitShadowed, "SHADOWED"}, std::pair{LitRamp, "RAMP"}, std::pair{LitPoint, "POINT"}})
+          std::pair{LitShadowed, "SHADOWED"}, std::pair{LitRamp, "RAMP"}, std::pair{LitPoint, "POINT"},
+          std::pair{LitTextured, "TEXTURED"}})
         if ((features & feature) != 0) {
             name += fmt::format(", {}", define);
             defines += fmt::format("#define {}\n", define);
         }
-    p = Link(name.c_str(), defines.c_str(), meshVertex, litFragment);
+    p = Link(name.c_str(), defines.c_str(), meshVertex, Fogged(litFragment));
     return p;
 }
 

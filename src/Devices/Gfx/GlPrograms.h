@@ -24,7 +24,8 @@ enum TextureUnit : GLint
 {
     UnitBase = 0,
     UnitRamp = 1,
-    UnitShadow = 2
+    UnitShadow = 2,
+    UnitNearest = 3 // the base texture again, read unfiltered
 };
 // What a lit surface asks of its program. Each is compiled into the programs of the surfaces that need it and no
 // others: the software renderer runs every branch of a shader on every pixel, taken or not, so a switch in a
@@ -33,11 +34,12 @@ enum LitFeature : unsigned
 {
     LitSkinned = 1,
     LitCutout = 2,
-    LitUnlit = 4,    // colour and emission only
-    LitShadowed = 8, // receives the key light's shadow
-    LitRamp = 16,    // a ramp texture in place of the two tones
-    LitPoint = 32,   // lit by the scene's point light as well
-    LitFeatureCount = 64
+    LitUnlit = 4,     // colour and emission only
+    LitShadowed = 8,  // receives the key light's shadow
+    LitRamp = 16,     // a ramp texture in place of the two tones
+    LitPoint = 32,    // lit by the scene's point light as well
+    LitTextured = 64, // reads a base texture (without one, the colours alone)
+    LitFeatureCount = 128
 };
 // The uniform block binding of the joint matrices.
 constexpr GLuint skinBinding = 0;
@@ -47,13 +49,13 @@ struct GlRenderer::Program
     GLuint id = 0;
     // Every uniform any program has; -1 where this one lacks it.
     GLint world = -1, normalMatrix = -1, viewProjection = -1, lightViewProjection = -1, color = -1, baseTexture = -1;
-    GLint shade = -1, rampThreshold = -1, rampSmoothness = -1, rampTexture = -1;
-    GLint rimColor = -1, rimStrength = -1, rimWidth = -1, specularStrength = -1, specularSize = -1, emission = -1;
+    GLint shade = -1, rampStep = -1, rampTexture = -1;
+    GLint rimColor = -1, rimStrength = -1, rimStep = -1, specularStrength = -1, specularStep = -1, emission = -1;
     GLint keyDirection = -1, keyColor = -1, pointPosition = -1, pointColor = -1, pointRange = -1;
     GLint ambientSky = -1, ambientGround = -1, shadowMap = -1, shadowOffset = -1;
     GLint cameraPosition = -1, fogOn = -1, fogColor = -1, fogRange = -1, alphaCutoff = -1;
     GLint outlineWidth = -1, viewportSize = -1, projection = -1, outlineColor = -1, outlinePixels = -1, coverage = -1,
-          texelSize = -1;
+          texelSize = -1, nearest = -1;
     void Use() const { glUseProgram(id); }
 };
 

@@ -4,7 +4,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
-#include <cstring>
 
 #include "Devices/Gfx/GlPrograms.h"
 #include "Devices/Gfx/GlResources.h"
@@ -92,6 +91,12 @@ GlRenderer::GlRenderer(Window& window_) : window(window_)
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
 
+    glGenSamplers(1, &nearestSampler);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
     glGenBuffers(1, &skinBuffer);
     glBindBuffer(GL_UNIFORM_BUFFER, skinBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(glm::mat4) * SkinnedMeshRenderer::maxJoints, nullptr, GL_DYNAMIC_DRAW);
@@ -115,6 +120,7 @@ GlRenderer::~GlRenderer()
     glDeleteTextures(1, &dotTexture);
     glDeleteTextures(1, &shadowTexture);
     glDeleteFramebuffers(1, &shadowFramebuffer);
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteBuffers(1, &skinBuffer);
     glDeleteVertexArrays(1, &dynamicVao);
     glDeleteBuffers(1, &dynamicVbo);
@@ -137,11 +143,12 @@ void GlRenderer::WarmUp()
     std::vector<const Program*> all = {&programs->outline,      &programs->outlineSkinned, &programs->depth,
                                        &programs->depthSkinned, &programs->quad,           &programs->flat,
                                        &programs->smooth};
-    // Lit, in shadow or unlit, skinned or not, cut out or not; the rarer ones (ramps, a point light) link when
-    // first drawn.
+    // Lit, in shadow or unlit, skinned or not, cut out or not, textured or not; the rarer ones (ramps, a point
+    // light) link when first drawn.
     for (const unsigned shading : {0u, unsigned(LitShadowed), unsigned(LitUnlit)})
         for (const unsigned form : {0u, unsigned(LitSkinned), unsigned(LitCutout), unsigned(LitSkinned | LitCutout)})
-            all.push_back(&programs->Lit(shading | form));
+            for (const unsigned texture : {0u, unsigned(LitTextured)})
+                all.push_back(&programs->Lit(shading | form | texture));
     for (const Program* p : all) {
         p->Use();
         glDrawArrays(GL_TRIANGLES, 0, 0);
@@ -203,10 +210,17 @@ void GlRenderer::ResolveScene()
     const Program& p = programs->smooth;
     p.Use();
     glUniform2f(p.texelSize, 1.0f / float(sceneTarget->size.x), 1.0f / float(sceneTarget->size.y));
+    // The neighbourhood is read unfiltered through a second unit, the taps along the edge filtered.
+    glActiveTexture(GL_TEXTURE0 + UnitNearest);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget->color);
+    glBindSampler(UnitNearest, nearestSampler);
     glActiveTexture(GL_TEXTURE0 + UnitBase);
     glBindTexture(GL_TEXTURE_2D, sceneTarget->color);
     glBindVertexArray(dynamicVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glActiveTexture(GL_TEXTURE0 + UnitNearest);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindSampler(UnitNearest, 0);
     glBindVertexArray(0);
     ++stats.drawCalls;
     ++stats.triangles;
@@ -388,26 +402,28 @@ void GlRenderer::EndFrame()
 
 namespace {
 
-CpuImage ReadBound(glm::ivec2 size, bool bottomUp)
+// The pixels of the bound framebuffer, rows from the top. Rows from the bottom are read into `scratch`, kept from
+// one read to the next, and copied over in turn: the picture is neither cleared first nor turned in place.
+CpuImage ReadBound(glm::ivec2 size, bool bottomUp, std::vector<uint8_t>& scratch)
 {
     CpuImage image;
     image.width = size.x;
     image.height = size.y;
     image.channels = 4;
-    image.pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
+    const size_t row = static_cast<size_t>(size.x) * 4;
+    const size_t bytes = row * static_cast<size_t>(size.y);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    if (bottomUp) {
-        const size_t row = static_cast<size_t>(size.x) * 4;
-        std::vector<uint8_t> swap(row);
-        for (int y = 0; y < size.y / 2; ++y) {
-            uint8_t* a = &image.pixels[static_cast<size_t>(y) * row];
-            uint8_t* b = &image.pixels[static_cast<size_t>(size.y - 1 - y) * row];
-            std::memcpy(swap.data(), a, row);
-            std::memcpy(a, b, row);
-            std::memcpy(b, swap.data(), row);
-        }
+    if (!bottomUp) {
+        image.pixels.resize(bytes);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        return image;
     }
+    scratch.resize(bytes);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
+    image.pixels.reserve(bytes);
+    for (size_t y = static_cast<size_t>(size.y); y-- > 0;)
+        image.pixels.insert(image.pixels.end(), scratch.begin() + static_cast<ptrdiff_t>(y * row),
+                            scratch.begin() + static_cast<ptrdiff_t>((y + 1) * row));
     return image;
 }
 
@@ -416,7 +432,7 @@ CpuImage ReadBound(glm::ivec2 size, bool bottomUp)
 CpuImage GlRenderer::ReadFrame()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, frameTarget->framebuffer);
-    return ReadBound(frameTarget->size, true);
+    return ReadBound(frameTarget->size, true, readBack);
 }
 
 CpuImage GlRenderer::ReadTexture(const std::shared_ptr<RenderTexture>& target)
@@ -424,7 +440,7 @@ CpuImage GlRenderer::ReadTexture(const std::shared_ptr<RenderTexture>& target)
     const Target* t = TargetFor(target);
     glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
     // Render textures are drawn with rows from the top already.
-    return ReadBound(t->size, false);
+    return ReadBound(t->size, false, readBack);
 }
 
 } // namespace Devices

@@ -90,9 +90,11 @@ private:
     GLuint shadowFramebuffer = 0;
     int shadowSize = 1024;     // fitted to the casters in view, enough for crisp shadows under the fighters
     float shadowTexel = 0.02f; // world units of one shadow-map texel this camera
+    GLuint nearestSampler = 0; // unfiltered reads of the scene for the smoothing pass
     GLuint skinBuffer = 0;
     GLuint dynamicVao = 0, dynamicVbo = 0, dynamicEbo = 0;
-    bool flipped = false; // drawing into a render texture: rows from the top, so the winding turns
+    bool flipped = false;          // drawing into a render texture: rows from the top, so the winding turns
+    std::vector<uint8_t> readBack; // the frame as read, rows from the bottom
     Platform::RenderStats stats;
     Platform::RenderStats lastStats;
 };

@@ -27,7 +27,13 @@ void SetFog(const GlRenderer::Program& p, const LightingSetup& lighting, const g
     glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera));
     glUniform1f(p.fogOn, enabled && lighting.fog ? 1.0f : 0.0f);
     glUniform3fv(p.fogColor, 1, glm::value_ptr(lighting.fogColor));
-    glUniform2f(p.fogRange, lighting.fogStart, std::max(lighting.fogEnd, lighting.fogStart + 1e-3f));
+    glUniform2f(p.fogRange, lighting.fogStart, 1.0f / std::max(lighting.fogEnd - lighting.fogStart, 1e-3f));
+}
+
+// A smooth step from `start` over `width`, as the shaders take it: the start and the reciprocal of the width.
+void SetStep(GLint location, float start, float width)
+{
+    glUniform2f(location, start, 1.0f / width);
 }
 
 // What the surface's program must compute: only what this draw uses.
@@ -47,6 +53,8 @@ unsigned LitFeatures(const MeshDraw& draw, const LightingSetup& lighting, bool s
         features |= LitRamp;
     if (lighting.hasPoint && lighting.pointColor != glm::vec3(0.0f))
         features |= LitPoint;
+    if (m.texture)
+        features |= LitTextured;
     return features;
 }
 
@@ -192,6 +200,9 @@ bool GlRenderer::DrawShadowMap(const CameraPass& pass, const LightingSetup& ligh
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
+    // Casters stay off the outermost texels: clamped to the edge, a look-up beyond the map then finds nothing.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, shadowSize - 2, shadowSize - 2);
     for (size_t i = 0; i < pass.shadowCasters.size(); ++i) {
         const MeshDraw& draw = pass.shadowCasters[i];
         const Bounds b = casterBounds[i].Transformed(lightView);
@@ -207,6 +218,7 @@ bool GlRenderer::DrawShadowMap(const CameraPass& pass, const LightingSetup& ligh
         stats.shadowTriangles += draw.range.indexCount / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     return true;
 }
 
@@ -238,13 +250,13 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const CameraPass
             UploadSkin(*draw.skin);
         glUniform4fv(p.color, 1, glm::value_ptr(m.color));
         glUniform3fv(p.shade, 1, glm::value_ptr(m.shadeColor));
-        glUniform1f(p.rampThreshold, m.rampThreshold);
-        glUniform1f(p.rampSmoothness, std::max(m.rampSmoothness, 1e-4f));
+        const float rampSmoothness = std::max(m.rampSmoothness, 1e-4f);
+        SetStep(p.rampStep, m.rampThreshold - rampSmoothness, 2.0f * rampSmoothness);
         glUniform3fv(p.rimColor, 1, glm::value_ptr(m.rimColor));
         glUniform1f(p.rimStrength, m.rimStrength);
-        glUniform1f(p.rimWidth, std::clamp(m.rimWidth, 0.0f, 1.0f));
+        SetStep(p.rimStep, 1.0f - std::clamp(m.rimWidth, 0.0f, 1.0f), 0.08f);
         glUniform1f(p.specularStrength, m.specularStrength);
-        glUniform1f(p.specularSize, std::clamp(m.specularSize, 0.0f, 1.0f));
+        SetStep(p.specularStep, 1.0f - std::clamp(m.specularSize, 0.0f, 1.0f) * 0.25f, 0.006f);
         glUniform3fv(p.emission, 1, glm::value_ptr(m.emission));
         glUniform1f(p.alphaCutoff, m.renderMode == Material::RenderMode::Cutout ? m.alphaCutoff : -1.0f);
         glUniform1f(p.shadowOffset, std::max(1.5f * shadowTexel, 0.01f));

@@ -3,6 +3,8 @@
 // is the software renderer. Run with SDL_VIDEODRIVER=offscreen where there is no display.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -68,6 +70,25 @@ enum class Without
     Smoothing
 };
 
+// Processor time of every thread of the process so far.
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void DrawOneFrame(Devices::GlRenderer& renderer)
+{
+    renderer.BeginFrame();
+    renderer.RenderCameras();
+    renderer.EndFrame();
+    benchmark::DoNotOptimize(renderer.ReadFrame());
+}
+
 void DrawFrames(benchmark::State& state, Without without)
 {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
@@ -96,12 +117,14 @@ void DrawFrames(benchmark::State& state, Without without)
     renderer.antialias = without != Without::Smoothing;
     renderer.WarmUp();
 
-    for (auto _ : state) {
-        renderer.BeginFrame();
-        renderer.RenderCameras();
-        renderer.EndFrame();
-        benchmark::DoNotOptimize(renderer.ReadFrame());
-    }
+    // The first frame makes the driver compile what the frame's states need; the measured ones find it made.
+    DrawOneFrame(renderer);
+    const double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state)
+        DrawOneFrame(renderer);
+    // The rasterizer's threads do most of the work, which the calling thread's time leaves out.
+    state.counters["processCpuMs"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
     const RenderStats stats = renderer.Stats();
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["draws"] = stats.drawCalls;

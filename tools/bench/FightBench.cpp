@@ -15,6 +15,7 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Effects/ParticleSystemRenderer.h"
 #include "Platform/Feedback/FeedbackPlayer.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Scene/Engine.h"
@@ -67,6 +68,8 @@ public:
         Platform::Engine::Reset();
         Ovak::ResetStatics();
         GameLayer::ResetStatics();
+        // The program's named axes and buttons: both players' controllers read them every rendered frame.
+        Platform::Input::SetMap(*Platform::AssetDatabase::Main().Load<Platform::InputMap>("input.json"));
 
         auto config = Platform::AssetDatabase::Main().Load<Ovak3D::GlobalInfo>("config.json");
         config->deploymentOptions.deploymentType = Ovak3D::DeploymentType::VersusMode;

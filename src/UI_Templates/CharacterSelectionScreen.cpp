@@ -81,8 +81,10 @@ void CharacterSelectionScreen::OnCharacterSelectionAllowed(int32_t characterInde
     if (Ovak::GetCharacterInfo(other) == character) {
         // Not taken twice by a tap, but hovered: Next takes the hovered fighter, so a tap can set up a mirror match
         // as the stick can. A new player owns one fighter, and training and two players need a second side.
-        if (!storyMode)
+        if (!storyMode) {
+            SetShown(characterSelectionPopUp, false);
             HoverUpdate(player, characterIndex);
+        }
         return;
     }
     SetShown(reselectbtn, storyMode);
@@ -118,13 +120,16 @@ void CharacterSelectionScreen::OnCharacterSelectionAllowed(int32_t characterInde
         ShowStatusTxt(true, "Select Opponent");
     }
     HoverUpdate(player, characterIndex);
-    if (locked) {
-        ShowCharacterSelectionscreenToUnlock();
-        if (companion)
-            for (size_t i = 0; i < companion->leftplayers.size(); ++i)
-                if (companion->leftplayers[i])
-                    companion->leftplayers[i]->SetActive(i == static_cast<size_t>(characterIndex));
+    // The offer to buy goes with the locked fighter: an owned one hovered takes it away.
+    if (!locked) {
+        SetShown(characterSelectionPopUp, false);
+        return;
     }
+    ShowCharacterSelectionscreenToUnlock();
+    if (companion)
+        for (size_t i = 0; i < companion->leftplayers.size(); ++i)
+            if (companion->leftplayers[i])
+                companion->leftplayers[i]->SetActive(i == static_cast<size_t>(characterIndex));
 }
 
 void CharacterSelectionScreen::SetHoverIndex(int32_t player, int32_t characterIndex)
@@ -236,8 +241,11 @@ void CharacterSelectionScreen::ShowStatusTxt(bool show, const std::string& text)
 
 void CharacterSelectionScreen::ShowCharacterSelectionscreenToUnlock()
 {
-    if (characterSelectionPopUp)
-        characterSelectionPopUp->SetActive(true);
+    if (!characterSelectionPopUp)
+        return;
+    // Shown afresh, so that a popup already open for another locked fighter reads the one hovered now.
+    characterSelectionPopUp->SetActive(false);
+    characterSelectionPopUp->SetActive(true);
 }
 
 void CharacterSelectionScreen::HoverUpdate(int32_t player, int32_t characterIndex)

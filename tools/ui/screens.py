@@ -277,9 +277,18 @@ def character_selection(name="Character Selection"):
         primary("Next", "Next", at(-32, 32, 220, 64, (1, 0)), call(s, c, "Nextbtn")),
         secondary("Reselect", "Reselect", at(32, 112, 200, 64, (0, 0)), call(s, c, "Reselectbtn")),
         back_button(s, c, "GoToPreviousScreen"),
-        # The purchase popup: shown when a locked fighter is hovered outside the story.
-        panel("Purchase", at(0, 28, 470, 80, (0.5, 0)), [
-            label("Question", "Buy this fighter?", 26, INK, "MiddleLeft", BODY_BOLD, at(24, 0, 250, 40, (0, 0.5))),
+        # The purchase popup: shown when a locked fighter is hovered outside the story, with that fighter's name
+        # and price. Its button buys through the screen, which also opens Next and the slot's lock.
+        copy(K + "Panel.json", "Purchase", at(0, 28, 600, 80, (0.5, 0)), [
+            {"type": "CharacterSelectionPopUp", "characterNameTxt": s + "/Purchase/Fighter",
+             "characterPricetxt": s + "/Purchase/Price/Amount"},
+        ], children=[
+            label("Fighter", "", 34, INK, "MiddleLeft", DISPLAY, at(24, 0, 230, 44, (0, 0.5)),
+                  resizeTextForBestFit=True, resizeTextMinSize=18, resizeTextMaxSize=34),
+            node("Price", at(262, 0, 140, 44, (0, 0.5)), [], [
+                node("Coin", at(0, 0, 30, 30, (0, 0.5)), [image(GOLD, 15, raycastTarget=False), gradient(1.15, 0.8)]),
+                label("Amount", "0", 32, GOLD, "MiddleLeft", DISPLAY, rect((0, 0), (1, 1), (40, 0), (-40, 0), (0, 0.5))),
+            ]),
             primary("Buy Fighter", "Buy", at(-12, 0, 170, 60, (1, 0.5)), call(s, c, "PurchaseCharacter")),
         ], active=False),
         toast("No Coins", "Not enough coins", "Win fights to earn more.", DANGER),

@@ -32,13 +32,9 @@ protected:
         wallet->gameMode = ResourceManager::GameMode::Live;
         // Slot 1 of the selection sells character 2 for 200 coins.
         auto& companionObject = SceneObject::Create("Charactersref");
-        auto& companion = companionObject.AddComponent<CustomCharacterSelection>();
-        for (auto [id, cost] : {std::pair{0, 0}, std::pair{2, 200}}) {
-            auto& record = SceneObject::Create("Preview", &companionObject.transform()).AddComponent<DummyCharacters>();
-            record.chrIndex = id;
-            record.chrCost = cost;
-            companion.DummyCharacters.emplace_back(&record);
-        }
+        companion = &companionObject.AddComponent<CustomCharacterSelection>();
+        for (auto [id, cost] : {std::pair{0, 0}, std::pair{2, 200}})
+            AddSaleRecord(id, cost);
         SceneObject& screenObject = FromTemplate("ui/kit/Backdrop.json");
         screen = &screenObject.AddComponent<DefaultCharacterSelectionScreen>();
         for (int i = 0; i < 2; ++i) {
@@ -52,6 +48,13 @@ protected:
         popup = popupObject->GetComponent<CharacterSelectionPopUp>();
         Frames(1);
     }
+    void AddSaleRecord(int32_t id, int32_t cost)
+    {
+        auto& record = SceneObject::Create("Preview", &companion->transform()).AddComponent<DummyCharacters>();
+        record.chrIndex = id;
+        record.chrCost = cost;
+        companion->DummyCharacters.emplace_back(&record);
+    }
     SceneObject& Child(const char* path) { return popupObject->transform().Find(path)->gameObject(); }
     void Show()
     {
@@ -60,6 +63,7 @@ protected:
     }
 
     ResourceManager* wallet = nullptr;
+    CustomCharacterSelection* companion = nullptr;
     DefaultCharacterSelectionScreen* screen = nullptr;
     SceneObject* popupObject = nullptr;
     CharacterSelectionPopUp* popup = nullptr;
@@ -110,3 +114,32 @@ TEST_F(PurchasePopupTest, APurchaseUnlocksTheCharacterAndClearsTheSlotsLock)
 }
 
 } // namespace
+
+TEST_F(PurchasePopupTest, TheSelectionOffersEachLockedFighterHoveredAndTakesTheOfferAwayOverAnOwnedOne)
+{
+    // A third slot sells character 1 for 150 coins; the popup belongs to the screen, in a versus selection.
+    AddSaleRecord(1, 150);
+    auto& third = SceneObject::Create("Slot", &screen->transform(), true);
+    SceneObject::Create("Lock", &third.transform(), true);
+    screen->characters.emplace_back(&third.AddComponent<Platform::Image>());
+    screen->selectableCharacters = Ovak::config->characters;
+    screen->characterSelectionPopUp = popupObject;
+    screen->hoveredCharacterIndex = 0;
+    wallet->UnlockCharacter(0);
+    Ovak::gameMode = Ovak3D::GameMode::VersusMode;
+
+    screen->OnCharacterSelectionAllowed(1, 1);
+    Frames(1);
+    ASSERT_TRUE(popupObject->activeSelf());
+    EXPECT_EQ(popup->characterNameTxt->text, "Nix");
+    EXPECT_EQ(popup->characterPricetxt->text, "200");
+
+    screen->OnCharacterSelectionAllowed(2, 1);
+    Frames(1);
+    ASSERT_TRUE(popupObject->activeSelf());
+    EXPECT_EQ(popup->characterNameTxt->text, "Hollis") << "the open popup reads the fighter hovered now";
+    EXPECT_EQ(popup->characterPricetxt->text, "150");
+
+    screen->OnCharacterSelectionAllowed(0, 1);
+    EXPECT_FALSE(popupObject->activeSelf()) << "no offer to buy a fighter already owned";
+}

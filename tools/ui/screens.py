@@ -324,16 +324,31 @@ def stage_selection():
 # ---- loading ------------------------------------------------------------------------------------------------------
 def loading():
     s = "Loading Battle"
+
+    # A side: the fighter's portrait on a card in the player's colour, the name beneath it.
+    def side(player, x, color):
+        return [
+            node(f"Portrait Frame {player}", at(x, 60, 272, 340), [image(RAISED, 18), outline(color, 3)], [
+                node("Portrait", fill((10, 10)), [{"type": "Image", "preserveAspect": True, "raycastTarget": False}]),
+            ]),
+            label(f"Player {player}", "", 60, color, "MiddleCenter", DISPLAY, at(x, -160, 380, 70),
+                  resizeTextForBestFit=True, resizeTextMinSize=28, resizeTextMaxSize=60),
+        ]
+
     return screen_root(s, [
         {"type": "DefaultLoadingBattleScreen", "namePlayer1": s + "/Player 1", "namePlayer2": s + "/Player 2",
-         "nameStage": s + "/Stage", "hasFadeOut": False, "highlightFirstOption": False},
+         "portraitPlayer1": s + "/Portrait Frame 1/Portrait", "portraitPlayer2": s + "/Portrait Frame 2/Portrait",
+         "nameStage": s + "/Stage", "screenshotStage": s + "/Stage Frame/Picture",
+         "hasFadeOut": False, "highlightFirstOption": False},
     ], [
-        label("Player 1", "", 72, EMBER, "MiddleRight", DISPLAY, at(-90, 40, 520, 90, (0.5, 0.5), (1, 0.5)),
-              resizeTextForBestFit=True, resizeTextMinSize=30, resizeTextMaxSize=72),
-        label("Versus", "VS", 96, INK, "MiddleCenter", DISPLAY, at(0, 40, 160, 110), outlineWidth=3),
-        label("Player 2", "", 72, STEEL, "MiddleLeft", DISPLAY, at(90, 40, 520, 90, (0.5, 0.5), (0, 0.5)),
-              resizeTextForBestFit=True, resizeTextMinSize=30, resizeTextMaxSize=72),
-        label("Stage", "", 30, MUTED, "MiddleCenter", BODY_BOLD, at(0, -60, 700, 40)),
+        *side(1, -400, EMBER),
+        *side(2, 400, STEEL),
+        label("Versus", "VS", 96, INK, "MiddleCenter", DISPLAY, at(0, 160, 160, 110), outlineWidth=3),
+        # Where they fight: the stage's picture and name between the two.
+        node("Stage Frame", at(0, -10, 352, 198), [image(RAISED, 14), outline()], [
+            node("Picture", fill((6, 6)), [{"type": "Image", "preserveAspect": True, "raycastTarget": False}]),
+        ]),
+        label("Stage", "", 30, MUTED, "MiddleCenter", BODY_BOLD, at(0, -140, 400, 40)),
         label("Loading", "Loading the fight", 22, MUTED, "MiddleCenter", BODY, at(0, 84, 500, 30, (0.5, 0))),
     ])
 

@@ -32,6 +32,9 @@ std::shared_ptr<PixelTexture> LoadPixelTexture(const std::filesystem::path& full
         throw Reflect::LoadError(path, "", fmt::format("the picture can't be read: {}", stbi_failure_reason()));
     auto texture = std::make_shared<PixelTexture>();
     texture->path = path;
+    // Picture files are the interface's (portraits, screenshots, icons; models bring their own textures): they are
+    // never tiled, and a picture whose figure touches one edge must not bleed onto the opposite one.
+    texture->repeat = false;
     texture->width = width;
     texture->height = height;
     texture->rgba.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
@@ -77,8 +80,6 @@ void RegisterTextureLoaders(AssetDatabase& database)
                                 auto sprite = std::make_shared<Sprite>();
                                 sprite->path = path;
                                 auto pixels = LoadPixelTexture(full, path);
-                                // Interface pictures are not tiled: their edges must not bleed.
-                                pixels->repeat = false;
                                 sprite->rect = {0.0f, 0.0f, float(pixels->width), float(pixels->height)};
                                 sprite->texture = std::move(pixels);
                                 return sprite;

@@ -13,7 +13,8 @@ class AssetDatabase;
 
 namespace Devices {
 
-// Decodes a picture file into RGBA. Throws Reflect::LoadError naming `path` when it can't.
+// Decodes a picture file into RGBA, clamped at its edges (never tiled). Throws Reflect::LoadError naming `path` when
+// it can't.
 std::shared_ptr<Platform::PixelTexture> LoadPixelTexture(const std::filesystem::path& fullPath,
                                                          const std::string& path);
 // Installs the loaders of Texture (and PixelTexture) and Sprite: a sprite is the whole picture, pivot centred. A

@@ -176,3 +176,29 @@ TEST_F(GfxTest, PicturesLoadAsTexturesAndSpritesAndScreenshotsRoundTrip)
     EXPECT_FALSE(renderer->SaveScreenshot(root / "ui/checker.png/inside-a-file.png"));
     EXPECT_TRUE(log.Contains("could not be written", Log::Level::Error));
 }
+
+TEST_F(GfxTest, APictureWhoseFigureTouchesOneEdgeDoesNotBleedOntoTheOpposite)
+{
+    // A portrait's figure standing on its bottom edge: the bottom row opaque white, the top row clear.
+    const auto root = std::filesystem::temp_directory_path() / "vellmor-gfx-edges";
+    std::filesystem::create_directories(root);
+    CpuImage figure;
+    figure.width = 2;
+    figure.height = 2;
+    figure.pixels = {0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255};
+    ASSERT_TRUE(Devices::WritePng(root / "figure.png", figure));
+    AssetDatabase db(root);
+    Devices::RegisterTextureLoaders(db);
+
+    // Magnified, so that the smoothing reaches past the picture's edges.
+    DrawList2D list;
+    DrawCommand2D draw;
+    draw.texture = db.Load<Texture>("figure.png");
+    AddRect(list, {0, 0, 40, 40}, PackRgba(1, 1, 1, 1), draw);
+    renderer->BeginFrame();
+    renderer->DrawCanvas(list);
+    renderer->EndFrame();
+    const CpuImage frame = renderer->ReadFrame();
+    EXPECT_EQ(At(frame, 20, 0).r, 0) << "the clear top row shows nothing of the bottom one";
+    EXPECT_EQ(At(frame, 20, 39).r, 255) << "and the bottom row is drawn whole";
+}

@@ -588,7 +588,18 @@ void ControlsScript::PlaceOpponent(ControlsScript& opponent, const FPVector& off
 {
     if (Gameplay() != GameplayType::_2DFighter) {
         const Fix64 heading = PhysicsScript::HeadingOf(transform().rotation()) - 90;
-        opponent.worldTransform._position = Position() + FPQuaternion::Euler(0, heading, 0) * offset;
+        FPVector& placed = opponent.worldTransform._position;
+        placed = Position() + FPQuaternion::Euler(0, heading, 0) * offset;
+        if (!Config().selectedStage)
+            return;
+        // Past the arena's edge the opponent is held at the edge and this fighter steps in by as much, as at a
+        // wall in 2D; a placement made after the opponent's own step would otherwise leave it outside until its
+        // next one, and a hit pause can hold that step off for many frames.
+        const FPVector held = PhysicsScript::InsideStage(placed);
+        if (held != placed) {
+            worldTransform._position = PhysicsScript::InsideStage(worldTransform._position + (held - placed));
+            placed = held;
+        }
         return;
     }
     opponent.worldTransform._position = Position() + FPVector(offset.x * Fix64(-mirror), offset.y, offset.z);

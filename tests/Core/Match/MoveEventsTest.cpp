@@ -252,6 +252,34 @@ TEST_F(MoveEvents, AnOpponentOverrideCastsTheCharactersOwnMoveAndPlacesTheOppone
     EXPECT_EQ(P1().worldTransform._position.x, left) << "four units in front of it, at the wall";
 }
 
+// In the arena the grabbed opponent is put in front of the grabbing fighter, turned with it; past the arena's edge
+// it is held at the edge and the grabbing fighter steps in by as much, so that both stay inside and still stand the
+// offset apart.
+TEST_F(MoveEvents, AnOpponentPlacedPastTheArenasEdgeIsHeldAtItAndTheGrabberStepsIn)
+{
+    StartFight([](Ovak3D::GlobalInfo& config) { config.gameplayType = Ovak3D::GameplayType::_3DArena; });
+    const auto grab = Move("Grab", 30);
+    Ovak3D::OpponentOverride hold;
+    hold.castingFrame = 1;
+    hold.move = Move("Held", 40);
+    hold.moveToPosition = true;
+    hold._position = FPVector(-4, 0, 0);
+    grab->opponentOverride = {hold};
+
+    const Fix64 radius = Ovak::config->selectedStage->rightBoundary;
+    P1().worldTransform._position = FPVector(radius - 1, 0, 0);
+    P2().worldTransform._position = FPVector(radius - 2, 0, 0);
+    Ticks(2); // each turns to the other
+    P2().CastMove(grab, true);
+    PlayThroughFrame(P2(), 1);
+    const FPVector p1 = P1().worldTransform._position;
+    const FPVector p2 = P2().worldTransform._position;
+    EXPECT_LE(FPVector::Distance(p1, FPVector{}), radius) << "held at the edge, not " << p1.x.ToString();
+    EXPECT_NEAR(p1.x.AsDouble(), radius.AsDouble(), 0.01) << "in front of player 2, towards the edge";
+    EXPECT_NEAR(FPVector::Distance(p1, p2).AsDouble(), 4, 0.2)
+        << "player 2 stepped in by the excess (it stands 2 apart when player 1 is pulled in alone)";
+}
+
 TEST_F(MoveEvents, AMoveThatEndsOnLandingCastsItsLandingMove)
 {
     StartFight();

@@ -95,41 +95,51 @@ void FullScreenAdHolder::LoadFinished(std::shared_ptr<Platform::Online::FullScre
     Loaded();
     Log::Info("{}", row.loaded);
     Raise(events.loaded);
-    Subscribe(*ad);
+    Subscribe(ad);
 }
 
-void FullScreenAdHolder::Subscribe(Platform::Online::FullScreenAd& held)
+void FullScreenAdHolder::Subscribe(const std::shared_ptr<Platform::Online::FullScreenAd>& held)
 {
     const std::weak_ptr<bool> alive = life;
-    auto guarded = [this, alive](auto member) {
-        return [this, alive, member] {
-            if (!alive.expired())
-                (this->*member)();
-        };
-    };
-    held.OnAdFullScreenContentOpened = [this, alive] {
+    const std::weak_ptr<Platform::Online::FullScreenAd> which = held;
+    held->OnAdFullScreenContentOpened = [this, alive, which] {
         if (alive.expired())
             return;
+        onScreen = which;
         Log::Info("{}", row.opened);
         Raise(events.shown);
     };
-    held.OnAdFullScreenContentClosed = guarded(&FullScreenAdHolder::Closed);
-    held.OnAdClicked = [this, alive] {
+    held->OnAdFullScreenContentClosed = [this, alive, which] {
+        if (alive.expired())
+            return;
+        LeftScreen(which);
+        Closed();
+    };
+    held->OnAdClicked = [this, alive] {
         if (alive.expired())
             return;
         Log::Info("{}", row.clicked);
         Raise(events.clicked);
     };
-    held.OnAdImpressionRecorded = [this, alive] {
+    held->OnAdImpressionRecorded = [this, alive] {
         if (alive.expired())
             return;
         Log::Info("{}", row.impression);
         Raise(events.impression);
     };
-    held.OnAdFullScreenContentFailed = [this, alive](const AdError& error) {
-        if (!alive.expired())
-            ShowFailed(error);
+    held->OnAdFullScreenContentFailed = [this, alive, which](const AdError& error) {
+        if (alive.expired())
+            return;
+        LeftScreen(which);
+        ShowFailed(error);
     };
+}
+
+void FullScreenAdHolder::LeftScreen(const std::weak_ptr<Platform::Online::FullScreenAd>& which)
+{
+    // A show of another of its advertisements that failed leaves the one on the screen there.
+    if (onScreen.lock() == which.lock())
+        onScreen.reset();
 }
 
 void FullScreenAdHolder::Show(Ads::RewardCallback onRewarded)
@@ -183,8 +193,10 @@ void FullScreenAdHolder::ShowFailed(const AdError& error)
 
 void FullScreenAdHolder::Drop()
 {
-    if (ad)
-        ad->Destroy();
+    if (!ad)
+        return;
+    LeftScreen(ad); // destroying takes it off the screen
+    ad->Destroy();
     ad.reset();
 }
 
@@ -192,6 +204,13 @@ void FullScreenAdHolder::OnDestroy()
 {
     life.reset();
     Drop();
+}
+
+bool FullScreenAdHolder::AnyOnScreen()
+{
+    const auto shows = [](const auto& holder) { return holder && holder->IsOnScreen(); };
+    return shows(RewardedAdComponent::Instance) || shows(InterstitialAdComponent::Instance) ||
+           shows(AppOpenAdComponent::Instance);
 }
 
 // ---- the three formats ---------------------------------------------------------------------------------------------
@@ -248,7 +267,9 @@ void AppOpenAdComponent::Awake()
 
 void AppOpenAdComponent::ShowIfFresh()
 {
-    if (IsReady() && !IsExpired())
+    // Never a second full-screen advertisement over the first: the service would refuse it, and this one would
+    // be lost.
+    if (IsReady() && !IsExpired() && !AnyOnScreen())
         ShowAppOpenAd();
 }
 

@@ -48,6 +48,10 @@ public:
     bool IsReady() const;
     bool IsLoading() const { return isLoading; }
     bool HoldsAd() const { return static_cast<bool>(ad); }
+    // One of its advertisements is on the screen: it opened and has not yet closed, failed or been destroyed.
+    bool IsOnScreen() const { return !onScreen.expired(); }
+    // The advertisement of one of the live holders is on the screen.
+    static bool AnyOnScreen();
 
     void OnDestroy() override;
 
@@ -61,7 +65,8 @@ protected:
 
 private:
     void LoadFinished(std::shared_ptr<Platform::Online::FullScreenAd> loaded, const AdError* error);
-    void Subscribe(Platform::Online::FullScreenAd& held);
+    void Subscribe(const std::shared_ptr<Platform::Online::FullScreenAd>& held);
+    void LeftScreen(const std::weak_ptr<Platform::Online::FullScreenAd>& which);
     void Earned(const Platform::Online::AdReward& reward);
     void Closed();
     void ShowFailed(const AdError& error);
@@ -70,6 +75,8 @@ private:
     const FullScreenAdRow& row;
     FullScreenAdEvents events;
     Ads::RewardCallback currentRewardCallback; // set by the last show of a rewarded advertisement
+    // The one on the screen. Not always the one held: a load while it shows replaces the held one.
+    std::weak_ptr<Platform::Online::FullScreenAd> onScreen;
     std::shared_ptr<bool> life = std::make_shared<bool>(true);
 };
 
@@ -122,7 +129,8 @@ public:
 };
 
 // Shown by itself when the application resumes or regains the focus (the first focus at start-up is not a return),
-// provided one is ready and not expired.
+// provided one is ready and not expired and no other full-screen advertisement is on the screen: over one, it stays
+// held for the next return.
 class AppOpenAdComponent : public FullScreenAdHolder
 {
     VELLMOR_COMPONENT(AppOpenAdComponent)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Ads/AdmobManager.h"
 #include "Platform/Input/Input.h"
@@ -345,6 +346,43 @@ TEST_F(AdvertisingTest, TheAppOpenAdvertisementShowsOnResumeOnlyWhileFresh)
     Frames(2);
     EXPECT_FALSE(appOpen.appOpenAd());
     EXPECT_FALSE(appOpen.IsLoading());
+}
+
+TEST_F(AdvertisingTest, TheAppOpenAdvertisementNeverShowsOverAnotherAndWaitsForTheNextReturn)
+{
+    AdmobManager& facade = MakeFacade();
+    Frames(kFramesUntilReady);
+    AppOpenAdComponent& appOpen = *facade.appOpenManager;
+    Log::Capture log;
+    const std::pair<const char*, void (*)(AdmobManager&)> others[] = {
+        {"interstitial", [](AdmobManager& f) { f.ShowInterstitialAd(); }},
+        {"rewarded", [](AdmobManager& f) { f.ShowRewardedAd({}); }},
+    };
+    for (const auto& [format, show] : others) {
+        SCOPED_TRACE(format);
+        show(facade);
+        ASSERT_NE(CloseButton(), nullptr);
+        // Back from the background and then the focus back, with it still on the screen.
+        Platform::Application::NotifyPause(true);
+        Platform::Application::NotifyPause(false);
+        Platform::Application::NotifyFocus(false);
+        Platform::Application::NotifyFocus(true);
+        Frames(2);
+        EXPECT_EQ(log.Count(Log::Level::Error), 0u);
+        EXPECT_TRUE(appOpen.IsReady()) << "held and fresh for the next return";
+        CloseButton()->Press();
+        Frames(2);
+        EXPECT_EQ(CloseButton(), nullptr);
+    }
+    EXPECT_FALSE(FullScreenAdHolder::AnyOnScreen());
+
+    Platform::Application::NotifyPause(true);
+    Platform::Application::NotifyPause(false);
+    EXPECT_TRUE(appOpen.IsOnScreen());
+    ASSERT_NE(CloseButton(), nullptr);
+    CloseButton()->Press();
+    EXPECT_FALSE(FullScreenAdHolder::AnyOnScreen());
+    EXPECT_EQ(log.Count(Log::Level::Error), 0u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 """Renders a fighter's portraits from its model into assets/fighters/NAME/: NAME_portrait.png (512 x 640, from the
 crown to the waist, three-quarters, for the selection screens) and NAME_icon.png (256 x 256, head and shoulders, for
-the battle overlay), both on a transparent ground in the fighter's victory pose.
+the battle overlay), both on a transparent ground in the fighter's victory pose. The alternative costume
+(NAME_alt.glb), when there is one, gets NAME_alt_portrait.png and NAME_alt_icon.png the same way.
 
     blender -b -P art/fighters/portrait.py -- NAME
 """
@@ -35,9 +36,10 @@ def render(path, width, height, target, scale, yaw):
     bpy.ops.render.render(write_still=True)
 
 
-def main(name):
+def portraits(name, model):
+    """Renders the two portraits of one model (NAME or NAME_alt) of the fighter NAME."""
     bpy.ops.wm.read_factory_settings(use_empty=True)
-    bpy.ops.import_scene.gltf(filepath=os.path.join(ROOT, "assets", "fighters", name, name + ".glb"))
+    bpy.ops.import_scene.gltf(filepath=os.path.join(ROOT, "assets", "fighters", name, model + ".glb"))
     scene = bpy.context.scene
     arm = next(o for o in scene.objects if o.type == "ARMATURE")
     arm.animation_data_create()
@@ -65,8 +67,14 @@ def main(name):
     top = FRAMING[name]
     out = os.path.join(ROOT, "assets", "fighters", name)
     # The fighter faces -y; a yaw of -35 shows the face three-quarters.
-    render(os.path.join(out, f"{name}_portrait.png"), 512, 640, (0.0, 0.0, top - 1.75), 5.0, -35)
-    render(os.path.join(out, f"{name}_icon.png"), 256, 256, (0.0, 0.0, top - 0.6), 2.1, -30)
+    render(os.path.join(out, f"{model}_portrait.png"), 512, 640, (0.0, 0.0, top - 1.75), 5.0, -35)
+    render(os.path.join(out, f"{model}_icon.png"), 256, 256, (0.0, 0.0, top - 0.6), 2.1, -30)
+
+
+def main(name):
+    portraits(name, name)
+    if os.path.exists(os.path.join(ROOT, "assets", "fighters", name, name + "_alt.glb")):
+        portraits(name, name + "_alt")
 
 
 if __name__ == "__main__":

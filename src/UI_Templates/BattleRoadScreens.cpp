@@ -208,8 +208,8 @@ void DefaultLoadingBattleScreen::OnShow()
     ScreenHelpers::PlaceMainCamera({0, 9, -46}, {0, 0, 0});
     customCharacterSelection = ScreenHelpers::FindCompanion();
     if (const auto p1 = Ovak::GetPlayer1()) {
-        if (portraitPlayer1 && p1->profilePictureBig)
-            portraitPlayer1->sprite = ScreenHelpers::WholeSprite(p1->profilePictureBig);
+        if (const auto picture = p1->ProfilePictureBig(Ovak::CostumeOf(1)); portraitPlayer1 && picture)
+            portraitPlayer1->sprite = ScreenHelpers::WholeSprite(picture);
         if (namePlayer1)
             namePlayer1->text = p1->characterName;
     }
@@ -217,8 +217,8 @@ void DefaultLoadingBattleScreen::OnShow()
         if (customCharacterSelection)
             for (const auto& preview : customCharacterSelection->rightplayers)
                 SetShown(preview, preview && preview->name == p2->characterName);
-        if (portraitPlayer2 && p2->profilePictureBig)
-            portraitPlayer2->sprite = ScreenHelpers::WholeSprite(p2->profilePictureBig);
+        if (const auto picture = p2->ProfilePictureBig(Ovak::CostumeOf(2)); portraitPlayer2 && picture)
+            portraitPlayer2->sprite = ScreenHelpers::WholeSprite(picture);
         if (namePlayer2)
             namePlayer2->text = p2->characterName;
     }
@@ -267,10 +267,12 @@ void DefaultCongratulationsScreen::OnShow()
     const int32_t winner = Ovak::playerWonLastStoryBattle ? human : 3 - human;
     const auto winning = Ovak::GetCharacterInfo(winner);
     const auto losing = Ovak::GetCharacterInfo(3 - winner);
-    if (winerPng && winning && winning->profilePictureSmall)
-        winerPng->sprite = ScreenHelpers::WholeSprite(winning->profilePictureSmall);
-    if (loserPng && losing && losing->profilePictureSmall)
-        loserPng->sprite = ScreenHelpers::WholeSprite(losing->profilePictureSmall);
+    if (const auto picture = winning ? winning->ProfilePictureSmall(Ovak::CostumeOf(winner)) : nullptr;
+        winerPng && picture)
+        winerPng->sprite = ScreenHelpers::WholeSprite(picture);
+    if (const auto picture = losing ? losing->ProfilePictureSmall(Ovak::CostumeOf(3 - winner)) : nullptr;
+        loserPng && picture)
+        loserPng->sprite = ScreenHelpers::WholeSprite(picture);
 }
 
 void DefaultCongratulationsScreen::Continuebtn()

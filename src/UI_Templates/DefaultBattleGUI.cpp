@@ -219,10 +219,12 @@ void DefaultBattleGUI::OnGameBegin(ControlsScript* p1, ControlsScript* p2, Stage
         const CharacterInfo* info = character ? character->myInfo.get() : nullptr;
         SetText(gui.name, info ? info->characterName : "");
         if (gui.portrait) {
-            const bool hasPicture = info && info->profilePictureSmall;
-            if (hasPicture)
-                gui.portrait->sprite = WholeSprite(info->profilePictureSmall);
-            ShowObject(gui.portrait, hasPicture);
+            // The picture of the costume the fighter wears, so that a mirror match tells the two apart.
+            const auto picture =
+                info ? info->ProfilePictureSmall(character->isAlt ? character->selectedCostume : -1) : nullptr;
+            if (picture)
+                gui.portrait->sprite = WholeSprite(picture);
+            ShowObject(gui.portrait, picture != nullptr);
         }
         const PlayerInfo& record = player == 1 ? player1 : player2;
         if (gui.lifeBar)
@@ -231,6 +233,10 @@ void DefaultBattleGUI::OnGameBegin(ControlsScript* p1, ControlsScript* p2, Stage
     if (timer) {
         const RoundOptions& rounds = Ovak::config->roundOptions;
         timer->gameObject().SetActive(rounds.hasTimer);
+        // Without a clock its frame goes too: an empty box would stand between the portraits.
+        if (Platform::Transform* frame = timer->transform().parent();
+            frame && frame != &transform() && frame->gameObject().GetComponent<Platform::Image>())
+            frame->gameObject().SetActive(rounds.hasTimer);
         timer->text = ClockText(float(rounds._timer));
     }
     if (Ovak::config->gameGUI.hasGauge)

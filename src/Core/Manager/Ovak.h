@@ -496,6 +496,10 @@ public:
     static void RestartMatch();
     static void StartFight();
     static void StartNetworkGame(bool isMasterClient, bool startImmediately);
+    // The alternative costume that player `player` (1 or 2) fights in with the selected characters, or -1 for the
+    // character's own model: player 2 wears the first alternative costume when both chose the same character and
+    // it has one.
+    static int32_t CostumeOf(int32_t player);
     static ControlsScript* SpawnCharacter(const CharacterInfoPtr& characterInfo, int32_t player, int32_t mirror,
                                           FPLibrary::FPVector location, bool isAssist,
                                           const std::shared_ptr<Ovak3D::MoveInfo>& enterMove,

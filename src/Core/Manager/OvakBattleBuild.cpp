@@ -118,16 +118,6 @@ void CreateMatch()
     Ovak::p2TeamControlsScripts.clear();
 }
 
-// Player 2 wears the first alternative costume when both players chose the same character and it has one.
-int32_t SecondPlayerCostume()
-{
-    const Ovak3D::CharacterInfo& first = *Config().player1Character;
-    const Ovak3D::CharacterInfo& second = *Config().player2Character;
-    if (second.characterName != first.characterName)
-        return -1;
-    return second.alternativeCostumes.empty() ? -1 : 0;
-}
-
 // Spawns a player's main character on its side of the stage; the battle works on the character's copy from here.
 Ovak::ControlsScript* SpawnMainCharacter(int32_t player)
 {
@@ -136,8 +126,8 @@ Ovak::ControlsScript* SpawnMainCharacter(int32_t player)
     std::shared_ptr<Ovak3D::CharacterInfo>& selected = first ? config.player1Character : config.player2Character;
     const FPLibrary::FPVector start =
         config.selectedStage->position + (first ? config.roundOptions._p1XPosition : config.roundOptions._p2XPosition);
-    Ovak::ControlsScript* cs = Ovak::SpawnCharacter(selected, player, first ? -1 : 1, start, false, nullptr, nullptr,
-                                                    first ? -1 : SecondPlayerCostume());
+    Ovak::ControlsScript* cs =
+        Ovak::SpawnCharacter(selected, player, first ? -1 : 1, start, false, nullptr, nullptr, Ovak::CostumeOf(player));
     if (!cs)
         return nullptr;
     (first ? Ovak::p1TeamControlsScripts : Ovak::p2TeamControlsScripts).emplace_back(cs);
@@ -355,6 +345,15 @@ void ReleaseGame()
 }
 
 } // namespace
+
+int32_t Ovak::CostumeOf(int32_t player)
+{
+    const CharacterInfoPtr& first = config->player1Character;
+    const CharacterInfoPtr& second = config->player2Character;
+    if (player != 2 || !first || !second || second->characterName != first->characterName)
+        return -1;
+    return second->alternativeCostumes.empty() ? -1 : 0;
+}
 
 void Ovak::_StartGame(float fadeTime)
 {

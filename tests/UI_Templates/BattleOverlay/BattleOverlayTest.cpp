@@ -1,5 +1,5 @@
 // The battle overlay: round marks by mode, bars that glide towards the real life, the low-life panel, alerts and
-// their lives, the clock's text, and where each game mode goes after the battle.
+// their lives, the clock's text and frame, the portraits of costumes, and where each game mode goes after the battle.
 #include <gtest/gtest.h>
 
 #include "Ads/AdvertisingFacade.h"
@@ -13,6 +13,7 @@
 #include "Scripts/FakeAdvertising.h"
 #include <nlohmann/json.hpp>
 
+#include "Platform/Render/Texture.h"
 #include "Platform/Scene/Engine.h"
 #include "Platform/Scene/SceneComponents.h"
 #include "Platform/Scene/Template.h"
@@ -200,6 +201,50 @@ TEST_F(Overlay, TheClockShowsWholeSecondsRoundingHalvesToEven)
     EXPECT_EQ(DefaultBattleGUI::ClockText(97.5f), "98");
     EXPECT_EQ(DefaultBattleGUI::ClockText(12.4f), "12");
     EXPECT_EQ(DefaultBattleGUI::ClockText(INFINITY), "\xE2\x88\x9E");
+}
+
+TEST_F(Overlay, WithoutARoundClockTheClockGoesWithItsFrame)
+{
+    Platform::SceneObject& frame = Platform::SceneObject::Create("Clock Frame", &gui->transform(), true);
+    frame.AddComponent<Platform::Image>();
+    gui->timer = &Platform::SceneObject::Create("Time", &frame.transform(), true).AddComponent<Platform::Text>();
+    for (const bool hasTimer : {false, true}) {
+        Ovak::config->roundOptions.hasTimer = hasTimer;
+        gui->OnGameBegin(one, two, nullptr);
+        EXPECT_EQ(gui->timer->gameObject().activeSelf(), hasTimer);
+        EXPECT_EQ(frame.activeSelf(), hasTimer);
+    }
+    EXPECT_TRUE(gui->gameObject().activeSelf());
+}
+
+TEST_F(Overlay, EachPortraitShowsTheCostumeItsFighterWears)
+{
+    auto own = std::make_shared<Platform::Texture>();
+    auto costume = std::make_shared<Platform::Texture>();
+    for (Ovak3D::ControlsScript* fighter : {one, two}) {
+        auto info = std::make_shared<Ovak3D::CharacterInfo>(*fighter->myInfo);
+        info->profilePictureSmall = own;
+        info->alternativeCostumes.resize(2);
+        info->alternativeCostumes[0].profilePictureSmall = costume;
+        fighter->myInfo = info;
+    }
+    gui->player1GUI.portrait = &Widget<Platform::Image>(gui->gameObject(), "Portrait 1");
+    gui->player2GUI.portrait = &Widget<Platform::Image>(gui->gameObject(), "Portrait 2");
+    struct Case
+    {
+        bool isAlt;
+        int32_t costume;
+        std::shared_ptr<Platform::Texture> shown;
+    };
+    // The second costume has no picture of its own: the fighter's stands in.
+    for (const Case& c : {Case{true, 0, costume}, Case{true, 1, own}, Case{false, 0, own}}) {
+        two->isAlt = c.isAlt;
+        two->selectedCostume = c.costume;
+        gui->OnGameBegin(one, two, nullptr);
+        ASSERT_TRUE(gui->player1GUI.portrait->sprite && gui->player2GUI.portrait->sprite);
+        EXPECT_EQ(gui->player1GUI.portrait->sprite->texture, own);
+        EXPECT_EQ(gui->player2GUI.portrait->sprite->texture, c.shown) << c.isAlt << " " << c.costume;
+    }
 }
 
 TEST_F(Overlay, StartPressedDuringTheFightTogglesThePauseOncePerPress)

@@ -552,6 +552,41 @@ TEST_F(Screens, TheChampionIsTheSideThatWonWithTheBattleGone)
     EXPECT_EQ(screen->loserPng->sprite->texture, rival->profilePictureSmall);
 }
 
+TEST_F(Screens, TheLoadingScreenShowsPlayerTwoInTheCostumeOfAMirrorMatch)
+{
+    auto own = std::make_shared<Platform::Texture>();
+    auto costume = std::make_shared<Platform::Texture>();
+    auto other = std::make_shared<Platform::Texture>();
+    auto hero = std::make_shared<Ovak3D::CharacterInfo>();
+    hero->characterName = "Hero";
+    hero->profilePictureBig = own;
+    hero->alternativeCostumes.resize(1);
+    hero->alternativeCostumes[0].profilePictureBig = costume;
+    auto rival = std::make_shared<Ovak3D::CharacterInfo>();
+    rival->characterName = "Rival";
+    rival->profilePictureBig = other;
+    rival->alternativeCostumes = hero->alternativeCostumes;
+    config->gameGUI.loadingBattleScreen = TemplateOf(R"({"name": "Screen",
+        "components": [{"type": "DefaultLoadingBattleScreen", "portraitPlayer1": "Screen/One",
+                        "portraitPlayer2": "Screen/Two"}],
+        "children": [{"name": "One", "components": [{"type": "Image"}]},
+                     {"name": "Two", "components": [{"type": "Image"}]}]})");
+    struct Case
+    {
+        std::shared_ptr<Ovak3D::CharacterInfo> second;
+        std::shared_ptr<Platform::Texture> shown;
+    };
+    for (const Case& c : {Case{hero, costume}, Case{rival, other}}) {
+        Ovak::SetPlayer1(hero);
+        Ovak::SetPlayer2(c.second);
+        Ovak::_StartLoadingBattleScreen(0);
+        auto* screen = Current<DefaultLoadingBattleScreen>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->portraitPlayer1->sprite->texture, own);
+        EXPECT_EQ(screen->portraitPlayer2->sprite->texture, c.shown) << c.second->characterName;
+    }
+}
+
 TEST_F(Screens, TheNextChallengeIsOffAfterTheLastChallengeOnly)
 {
     config->challengeModeOptions.resize(3);

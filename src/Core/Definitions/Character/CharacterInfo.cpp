@@ -8,11 +8,35 @@ namespace Ovak3D {
 
 CharacterInfo::CharacterInfo() : initialRotation(FPQuaternion::Euler(0, 90, 0)), gaugeOptions(1) {}
 
+namespace {
+
+const AltCostume* Costume(const CharacterInfo& info, int32_t altCostume)
+{
+    if (altCostume < 0 || size_t(altCostume) >= info.alternativeCostumes.size())
+        return nullptr;
+    return &info.alternativeCostumes[size_t(altCostume)];
+}
+
+} // namespace
+
+std::shared_ptr<Platform::Texture> CharacterInfo::ProfilePictureSmall(int32_t altCostume) const
+{
+    const AltCostume* costume = Costume(*this, altCostume);
+    return costume && costume->profilePictureSmall ? costume->profilePictureSmall : profilePictureSmall;
+}
+
+std::shared_ptr<Platform::Texture> CharacterInfo::ProfilePictureBig(int32_t altCostume) const
+{
+    const AltCostume* costume = Costume(*this, altCostume);
+    return costume && costume->profilePictureBig ? costume->profilePictureBig : profilePictureBig;
+}
+
 void AltCostume::Describe(Reflect::Fields<AltCostume>& f)
 {
     using R = AltCostume;
     f("name", &R::name)("characterPrefabStorage", &R::characterPrefabStorage)("prefab", &R::prefab);
     f("prefabResourcePath", &R::prefabResourcePath)("enableColorMask", &R::enableColorMask)("colorMask", &R::colorMask);
+    f("profilePictureSmall", &R::profilePictureSmall)("profilePictureBig", &R::profilePictureBig);
 }
 
 void MoveSetEntry::Describe(Reflect::Fields<MoveSetEntry>& f)

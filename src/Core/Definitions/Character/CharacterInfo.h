@@ -37,6 +37,9 @@ struct AltCostume
     std::string prefabResourcePath;
     bool enableColorMask = false;
     glm::vec4 colorMask{0, 0, 0, 0};
+    // Pictures of the character in this costume; none: the character's own are shown.
+    std::shared_ptr<Platform::Texture> profilePictureSmall;
+    std::shared_ptr<Platform::Texture> profilePictureBig;
 
     static void Describe(Reflect::Fields<AltCostume>& f);
 };
@@ -179,6 +182,11 @@ public:
     bool normalizeAnimationFrames = false;
     std::vector<MoveSetEntry> moveSetReferences; // one per combat stance
     std::vector<AIInstructionsSet> aiInstructionsSet;
+
+    // The small or big picture of the character as it fights in alternative costume `altCostume` (negative: its
+    // own model): the costume's picture when it has one, else the character's own (none when it has none).
+    std::shared_ptr<Platform::Texture> ProfilePictureSmall(int32_t altCostume) const;
+    std::shared_ptr<Platform::Texture> ProfilePictureBig(int32_t altCostume) const;
 
     static void Describe(Reflect::Fields<CharacterInfo>& f);
 };

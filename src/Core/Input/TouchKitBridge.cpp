@@ -2,6 +2,7 @@
 
 #include "Core/Manager/Ovak.h"
 #include "Core/Manager/OvakAddons.h"
+#include "Core/UI/Base/OvakScreen.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Ui/TouchKit.h"
 
@@ -14,6 +15,14 @@ float KeysAxis(const std::string& name, bool raw)
     if (!Platform::Input::HasAxis(name))
         return 0;
     return raw ? Platform::Input::GetAxisRaw(name) : Platform::Input::GetAxis(name);
+}
+
+// A screen shown over the battle (the pause menu, a challenge's result) takes the touches, and the kit would lie
+// over its buttons.
+bool ScreenOverBattle()
+{
+    const Ovak3D::OvakScreen* screen = Ovak::currentScreen ? Ovak::currentScreen.Get() : nullptr;
+    return screen && screen != (Ovak::battleGUI ? Ovak::battleGUI.Get() : nullptr) && screen->IsVisible();
 }
 
 } // namespace
@@ -60,20 +69,16 @@ void TouchKitBridge::ShowBattleControls(bool visible, bool)
 void TouchKitBridge::ApplyVisibility()
 {
     if (Platform::TouchKit* kit = Kit())
-        kit->SetVisible(battleControlsShown && touchSeen);
+        kit->SetVisible(battleControlsShown && touchSeen && !ScreenOverBattle());
 }
 
 void TouchKitBridge::Update()
 {
-    if (touchSeen)
-        return;
-    for (const Platform::Touch& touch : Platform::Input::touches()) {
-        if (touch.fingerId != Platform::Input::MouseFingerId) {
-            touchSeen = true;
-            ApplyVisibility();
-            return;
-        }
-    }
+    if (!touchSeen)
+        for (const Platform::Touch& touch : Platform::Input::touches())
+            if (touch.fingerId != Platform::Input::MouseFingerId)
+                touchSeen = true;
+    ApplyVisibility();
 }
 
 void TouchKitBridge::OnEnable()

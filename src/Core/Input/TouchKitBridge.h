@@ -3,7 +3,8 @@
 // stick and buttons first and the keys and pads of the input map beside them, so either way of playing works at
 // any time. The battle controls show with the battle overlay, and every button comes back at the start of each
 // battle (the finisher button waits for its moment again). On a device that has not been touched yet (a desktop
-// played with keys, a pad and the mouse) they stay out of the picture until the first finger lands.
+// played with keys, a pad and the mouse) they stay out of the picture until the first finger lands, and they step
+// aside while a screen is shown over the battle.
 #include <string>
 
 #include "Core/Input/InputTouchControllerBridge.h"
@@ -28,7 +29,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override; // watches for the first finger
+    void Update() override; // watches for the first finger and for screens shown over the battle
     void OnGameBegin(ControlsScript* player1, ControlsScript* player2, StageOptions* stage);
 
     // Makes the bridge known to the hub's add-on probe.

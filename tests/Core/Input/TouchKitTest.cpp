@@ -1,7 +1,9 @@
 // The touch-button kit through its bridge: a stick and a button held by two fingers at once, keys and pads beside
-// them, hidden buttons that read nothing, and every button back at the start of a battle.
+// them, hidden buttons that read nothing, every button back at the start of a battle, and a kit that steps aside for
+// a screen shown over the battle.
 #include "Platform/Ui/TouchKit.h"
 #include "Core/Input/TouchKitBridge.h"
+#include "Core/UI/Base/OvakScreen.h"
 #include "InputFixture.h"
 #include "Platform/Ui/RectLayout.h"
 
@@ -113,6 +115,25 @@ TEST_F(TouchKitTest, AHiddenButtonReadsNothingAndABattleBringsEveryButtonBack)
     EXPECT_FALSE(finisher->gameObject().activeSelf());
     bridge->ShowBattleControls(false, false);
     EXPECT_FALSE(kit->gameObject().activeSelf());
+}
+
+TEST_F(TouchKitTest, AScreenShownOverTheBattleHidesTheKitUntilItGoes)
+{
+    TouchKitBridge::touchSeen = true;
+    bridge->ShowBattleControls(true, false);
+    ASSERT_TRUE(kit->gameObject().activeSelf());
+    Platform::SceneObject& result = Platform::SceneObject::Create("Challenge Result", nullptr, true);
+    Ovak::currentScreen = &result.AddComponent<OvakScreen>();
+    bridge->Update();
+    EXPECT_FALSE(kit->gameObject().activeSelf()) << "the kit would lie over the result's buttons";
+    Ovak::battleGUI = Ovak::currentScreen;
+    bridge->Update();
+    EXPECT_TRUE(kit->gameObject().activeSelf()) << "the battle overlay as the current screen is the battle itself";
+    Ovak::battleGUI = nullptr;
+    result.SetActive(false);
+    bridge->Update();
+    EXPECT_TRUE(kit->gameObject().activeSelf());
+    TouchKitBridge::touchSeen = false;
 }
 
 } // namespace

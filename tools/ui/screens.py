@@ -214,8 +214,10 @@ def character_selection(name="Character Selection"):
     s = name
     c = "DefaultCharacterSelectionScreen"
     cast = fighters()
-    slot = 128
-    gap = 22
+    # The grid keeps to the bottom band, below the previews' feet (about 228 units up on a 16:9 screen): the cards
+    # with their names on them, and the cursors' tabs above.
+    slot = 108
+    gap = 18
     count = max(len(cast), 1)
     width = count * slot + (count - 1) * gap
     slots = []
@@ -227,7 +229,7 @@ def character_selection(name="Character Selection"):
             node("Lock", fill(), [image([0.02, 0.02, 0.035, 0.7], raycastTarget=False)], [
                 label("Mark", "Locked", 22, GOLD, "MiddleCenter", DISPLAY, at(0, 0, 120, 30)),
             ]),
-            label("Name", who.split()[0], 22, INK, "MiddleCenter", DISPLAY, at(0, -6, slot, 28, (0.5, 0), (0.5, 1)),
+            label("Name", who.split()[0], 22, INK, "MiddleCenter", DISPLAY, at(0, 4, slot, 26, (0.5, 0)),
                   outlineWidth=2, outlineColor=[0, 0, 0, 1]),
         ]))
     slot_paths = [s + "/Grid/" + who for who, _ in cast]
@@ -265,31 +267,33 @@ def character_selection(name="Character Selection"):
                   rect((0, 1), (1, 1), (0, 0), (0, 24), (0.5, 1))),
             label("Name", "", 40, INK, "LowerRight", DISPLAY, rect((0, 0), (1, 0), (0, 0), (0, 40), (0.5, 0))),
         ]),
-        node("Grid", at(0, 152, width, slot, (0.5, 0)), [], slots),
+        node("Grid", at(0, 36, width, slot, (0.5, 0)), [], slots),
         node("Locked Mark", at(0, 312, 300, 36, (0.5, 0)), [], [
             label("Label", "This fighter is locked", 22, GOLD, "MiddleCenter", BODY_BOLD),
         ], active=False),
-        node("Price", at(-260, 40, 200, 52, (1, 0)), [image(PANEL, 26), outline()], [
+        # Story mode's purchase, stacked above Next: the price, then the button.
+        node("Price", at(-32, 188, 200, 52, (1, 0)), [image(PANEL, 26), outline()], [
             node("Coin", at(26, 0, 30, 30, (0, 0.5)), [image(GOLD, 15, raycastTarget=False)]),
             label("Amount", "0", 32, GOLD, "MiddleRight", DISPLAY, rect((0, 0), (1, 1), (-18, 0), (-70, 0), (1, 0.5))),
         ], active=False),
-        primary("Buy", "Buy", at(-476, 34, 200, 64, (1, 0)), call(s, c, "PurchaseCharacter"), active=False),
+        primary("Buy", "Buy", at(-32, 112, 200, 64, (1, 0)), call(s, c, "PurchaseCharacter"), active=False),
         primary("Next", "Next", at(-32, 32, 220, 64, (1, 0)), call(s, c, "Nextbtn")),
         secondary("Reselect", "Reselect", at(32, 112, 200, 64, (0, 0)), call(s, c, "Reselectbtn")),
         back_button(s, c, "GoToPreviousScreen"),
         # The purchase popup: shown when a locked fighter is hovered outside the story, with that fighter's name
-        # and price. Its button buys through the screen, which also opens Next and the slot's lock.
-        copy(K + "Panel.json", "Purchase", at(0, 28, 600, 80, (0.5, 0)), [
+        # and price, above Next and clear of the grid. Its button buys through the screen, which also opens Next and
+        # the slot's lock.
+        copy(K + "Panel.json", "Purchase", at(-32, 112, 340, 132, (1, 0)), [
             {"type": "CharacterSelectionPopUp", "characterNameTxt": s + "/Purchase/Fighter",
              "characterPricetxt": s + "/Purchase/Price/Amount"},
         ], children=[
-            label("Fighter", "", 34, INK, "MiddleLeft", DISPLAY, at(24, 0, 230, 44, (0, 0.5)),
+            label("Fighter", "", 34, INK, "MiddleLeft", DISPLAY, at(20, -10, 300, 44, (0, 1)),
                   resizeTextForBestFit=True, resizeTextMinSize=18, resizeTextMaxSize=34),
-            node("Price", at(262, 0, 140, 44, (0, 0.5)), [], [
+            node("Price", at(20, 14, 130, 50, (0, 0)), [], [
                 node("Coin", at(0, 0, 30, 30, (0, 0.5)), [image(GOLD, 15, raycastTarget=False), gradient(1.15, 0.8)]),
                 label("Amount", "0", 32, GOLD, "MiddleLeft", DISPLAY, rect((0, 0), (1, 1), (40, 0), (-40, 0), (0, 0.5))),
             ]),
-            primary("Buy Fighter", "Buy", at(-12, 0, 170, 60, (1, 0.5)), call(s, c, "PurchaseCharacter")),
+            primary("Buy Fighter", "Buy", at(-14, 12, 150, 56, (1, 0)), call(s, c, "PurchaseCharacter")),
         ], active=False),
         toast("No Coins", "Not enough coins", "Win fights to earn more.", DANGER),
         toast("Unlocked", "Fighter unlocked", "Press Next to fight as them.", GOLD),
@@ -297,23 +301,43 @@ def character_selection(name="Character Selection"):
 
 
 # ---- stage selection ----------------------------------------------------------------------------------------------
+def stage_pictures():
+    """The carousel's card pictures, in card order (the configuration's stages)."""
+    with open(os.path.join(ROOT, "assets", "ui", "StageCarousel.json")) as f:
+        cards = json.load(f)["children"][0]["children"]
+    return [next(c["sprite"] for c in card["components"] if c["type"] == "Image") for card in cards]
+
+
 def stage_selection():
     s = "Stage Selection"
     c = "DefaultStageSelectionScreen"
     picker = copy("ui/StageCarousel.json", "Stage Picker", overrides=[
         # Neighbouring cards stay whole inside the 1280-wide design area.
+        # The centred stage's own picture fills the screen behind the cards, dimmed.
         {"path": "Cards", "components": [{"type": "SwipeChildren", "spacing": 440, "centerScale": 1.0,
-                                          "normalScale": 0.7}]},
+                                          "normalScale": 0.7, "backgroundImage": s + "/Stage View/Stage Backdrop",
+                                          "stageBackgrounds": stage_pictures()}]},
         {"path": "Select", "components": [{"type": "Button", "onClick": call(s, c, "TrySelectStage")}]},
         {"path": "Try With Ad", "components": [{"type": "Button", "onClick": call(s, c, "TryStagewithAd")}]},
         # The cards slide by with the swipe sound.
         {"path": "Next", "components": [{"type": "Button", "onClick": call(s, "UISounds", "SwipeSound")}]},
         {"path": "Previous", "components": [{"type": "Button", "onClick": call(s, "UISounds", "SwipeSound")}]},
     ])
+    # A 16:9 picture that covers the canvas at every supported shape (1600 x 720 at 2400 x 1080, 1280 x 960 at
+    # 1024 x 768), under a fade to the night at the top and the bottom, so that the title and the buttons read.
+    backdrop = node("Stage View", fill(), [{"type": "RectMask2D"}], [
+        node("Stage Backdrop", at(0, 0, 1707, 960), [
+            image([0.3, 0.3, 0.36, 1], raycastTarget=False, sprite=stage_pictures()[0]),
+        ]),
+    ])
+    shade = node("Stage Shade", fill(), [image(NIGHT, raycastTarget=False),
+                                         {"type": "Gradient", "top": [1, 1, 1, 0.85], "bottom": [1, 1, 1, 0.45]}])
     return screen_root(s, [
         {"type": c, "nameStage": s + "/Stage Name", "highlightFirstOption": False},
         {"type": "UISounds", "swipeSound": SFX + "ui_swipe.ogg"},
     ], [
+        backdrop,
+        shade,
         heading("Heading", "Choose the stage", at(0, -TOP_BANNER - 12, 700, 64, (0.5, 1)), 58, "MiddleCenter"),
         label("Stage Name", "", 28, GOLD, "MiddleCenter", BODY_BOLD, at(0, -TOP_BANNER - 80, 600, 36, (0.5, 1))),
         picker,
@@ -426,19 +450,60 @@ def story_continue():
 
 
 # ---- challenges ---------------------------------------------------------------------------------------------------
+def asset(path):
+    with open(os.path.join(ROOT, "assets", path)) as f:
+        return json.load(f)
+
+
+def challenge_summary(challenge):
+    """What a challenge asks, in a line for its card: its description, or for a list of moves the moves' titles in
+    order ("Land Jab, then Harbour Hook.")."""
+    if challenge.get("description", "%list%") != "%list%":
+        return challenge["description"]
+    steps = challenge.get("actionSequence", [])
+    titles = [asset(step["specialMove"]).get("description", "?") for step in steps if step.get("specialMove")]
+    if all(step.get("isCombo") for step in steps):
+        return "Combo %s into %s." % (", ".join(titles[:-1]), titles[-1]) if len(titles) > 1 else titles[0] + "."
+    verb = "Land" if all(step.get("mustHit") for step in steps) else "Throw"
+    return "%s %s." % (verb, ", then ".join(titles))
+
+
+def challenge_footer(challenge):
+    """Who the player fights as and how long the clock gives: "Tovin Marsh · 20 s" or "Tovin Marsh · No clock"."""
+    who = asset(challenge["p1Settings"]["character"]).get("characterName", "")
+    clock = "%d s" % challenge["timer"] if challenge.get("enableTimer") else "No clock"
+    return "%s  \u00b7  %s" % (who, clock) if who else clock
+
+
 def challenge_list():
     s = "Challenges"
     c = "DefaultChallengeModeScreen"
+    options = config().get("challengeModeOptions", [])
     names = challenges() or ["Challenge %d" % (i + 1) for i in range(8)]
+    # Two rows of four cards fill the room between the note and the back button: the card's title, what it asks
+    # and, at its foot, the fighter and the clock.
+    card_w, card_h, gap = 290, 170, 20
     cells = []
     for i, title in enumerate(names):
         col, row = i % 4, i // 4
+        challenge = options[i] if i < len(options) else {}
+        summary = challenge_summary(challenge) if challenge else ""
+        footer = challenge_footer(challenge) if challenge else ""
         cells.append(secondary("Challenge %d" % (i + 1), title,
-                               at(-465 + col * 310, 70 - row * 90, 290, 70), call(s, c, "SelectChallenge", i + 1),
-                               caption_size=26))
+                               at(-1.5 * (card_w + gap) + col * (card_w + gap), 66 - row * (card_h + gap), card_w,
+                                  card_h),
+                               call(s, c, "SelectChallenge", i + 1), caption_size=30))
+        cells[-1]["overrides"][0]["rectTransform"] = rect((0, 1), (1, 1), (0, -8), (-24, 44), (0.5, 1))
+        cells[-1]["children"] = [
+            label("Summary", summary, 19, MUTED, "MiddleCenter", BODY, rect((0, 0), (1, 1), (0, 4), (-32, -108)),
+                  resizeTextForBestFit=True, resizeTextMinSize=14, resizeTextMaxSize=19),
+            label("Footer", footer, 18, GOLD, "MiddleCenter", BODY_BOLD, rect((0, 0), (1, 0), (0, 12), (-24, 26),
+                                                                              (0.5, 0)),
+                  resizeTextForBestFit=True, resizeTextMinSize=12, resizeTextMaxSize=18),
+        ]
     return screen_root(s, [{"type": c}], [
         heading("Heading", "Challenges", at(0, -TOP_BANNER - 16, 700, 70, (0.5, 1)), 64, "MiddleCenter"),
-        label("Note", "Each challenge teaches one skill. Finish its steps before the clock runs out.", 22, MUTED,
+        label("Note", "Each challenge teaches one skill. Finish its steps to pass, some of them against the clock.", 22, MUTED,
               "MiddleCenter", BODY, at(0, -TOP_BANNER - 90, 1100, 32, (0.5, 1))),
         *cells,
         back_button(s, c, "GoToMainMenu"),

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Definitions/Global/StageOptions.h"
 #include "Core/Manager/Ovak.h"
+#include "Platform/Render/Components.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Ui/Canvas.h"
 #include "Platform/Ui/Graphic.h"
@@ -505,6 +507,54 @@ TEST_F(Layout, EveryTemplateFitsEverySupportedScreen)
     for (const auto& f : unique)
         report += f + "\n";
     EXPECT_TRUE(unique.empty()) << unique.size() << " layout faults:\n" << report;
+}
+
+// The fighter selection's 3D previews stand on the backdrop's floor, seen through the backdrop's camera: at every
+// size their feet stay above the fighter grid and its cursors, so that no card stands in front of them.
+TEST_F(Layout, TheFighterGridLeavesThePreviewsFeetInSight)
+{
+    const auto read = [](const char* path) {
+        std::ifstream file(fs::path(VELLMOR_SOURCE_DIR) / "assets" / path);
+        return nlohmann::json::parse(file);
+    };
+    const auto vec3 = [](const nlohmann::json& v) {
+        return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+    };
+    nlohmann::json camera;
+    const nlohmann::json backdrop = read("scenes/bar_fight.json");
+    for (const auto& object : backdrop.at("objects"))
+        if (object.value("name", "") == "Backdrop Camera")
+            camera = object;
+    ASSERT_FALSE(camera.is_null());
+    const nlohmann::json screenFields = read("ui/CharacterSelection.json").at("components").at(0);
+    const glm::vec3 feet[] = {vec3(screenFields.at("positionPlayer1")), vec3(screenFields.at("positionPlayer2"))};
+
+    for (const ScreenSize size : kSizes) {
+        Show("ui/CharacterSelection.json", size);
+        Platform::SceneObject& eye = Platform::SceneObject::Create("Backdrop Camera");
+        eye.transform().SetPosition(vec3(camera.at("transform").at("localPosition")));
+        eye.transform().SetEulerAngles(vec3(camera.at("transform").at("localEulerAngles")));
+        auto& lens = eye.AddComponent<Platform::Camera>();
+        lens.fieldOfView = camera.at("components").at(0).at("fieldOfView").get<float>();
+        // The grid's highest drawn part, the cursors' tabs included (canvas pixels, y up).
+        float gridTop = 0;
+        const std::function<void(Platform::Transform&)> walk = [&](Platform::Transform& t) {
+            if (Platform::RectTransform* r = RectOf(t); r && Draws(t.gameObject())) {
+                const UiRect world = Platform::RectLayout::WorldRect(*r);
+                gridTop = std::max(gridTop, world.y + world.height);
+            }
+            for (size_t i = 0; i < t.childCount(); ++i)
+                walk(*t.GetChild(i));
+        };
+        Platform::Transform* grid = Find("Character Selection/Grid");
+        ASSERT_TRUE(grid);
+        walk(*grid);
+        for (const glm::vec3& foot : feet) {
+            const glm::vec3 seen = lens.WorldToScreenPoint(foot, {size.width, size.height});
+            EXPECT_GT(float(size.height) - seen.y, gridTop)
+                << size.width << "x" << size.height << " foot at " << foot.x;
+        }
+    }
 }
 
 // The checks themselves catch what they claim to: a fixture with one fault of each kind.

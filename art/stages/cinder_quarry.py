@@ -86,8 +86,10 @@ def rim(m):
     for dx in (-4, 4):
         b.box((30 + dx, -84, 36), (0.8, 0.8, 28), m["rust"], rotation=Matrix.Rotation(-dx * 0.02, 4, "Y"))
     b.box((30, -84, 50), (10, 1.0, 1.0), m["rust"])
-    b.box((-40, -86, 30), (14, 10, 16), m["iron"])
-    b.box((-40, -80.9, 28), (6, 0.3, 5), m["ember"])
+    # The furnace stands a step behind the top terrace: sharing the plane of its columns' faces, which of the two
+    # showed there would change with the order they are drawn in.
+    b.box((-40, -87, 30), (14, 10, 16), m["iron"])
+    b.box((-40, -81.9, 28), (6, 0.3, 5), m["ember"])
     for cx in (-46, -36):
         b.cylinder((cx, -88, 38), 1.4, 18, m["rust"], 10, top_radius=1.1)
     return b.make()

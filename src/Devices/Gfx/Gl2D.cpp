@@ -14,6 +14,7 @@ using namespace Platform;
 
 void GlRenderer::DrawCanvas(const DrawList2D& list)
 {
+    EnsureFrameCleared();
     Bind(*frameTarget);
     DrawList(list, frameTarget->size, false);
 }

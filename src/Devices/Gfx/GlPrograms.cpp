@@ -129,9 +129,12 @@ out vec4 fragColor;
 void main()
 {
 #ifdef TEXTURED
-    vec4 base = texture(uBaseTexture, vUv) * uColor * vColor;
+    vec4 base = texture(uBaseTexture, vUv) * uColor;
 #else
-    vec4 base = uColor * vColor;
+    vec4 base = uColor;
+#endif
+#ifdef VERTEX_COLORED
+    base *= vColor;
 #endif
 #ifdef CUTOUT
     // Only cut-out surfaces may discard: a shader that can discard loses the early depth test, and every hidden
@@ -461,7 +464,7 @@ const GlRenderer::Program& GlRenderer::Programs::Lit(unsigned features)
 {
     // An unlit surface takes no light, so none of the lighting features tell its programs apart.
     if ((features & LitUnlit) != 0)
-        features &= LitSkinned | LitCutout | LitUnlit | LitTextured;
+        features &= LitSkinned | LitCutout | LitUnlit | LitTextured | LitVertexColored;
     Program& p = lit.at(features);
     if (p.id != 0)
         return p;
@@ -470,7 +473,7 @@ const GlRenderer::Program& GlRenderer::Programs::Lit(unsigned features)
     for (const auto& [feature, define] :
          {std::pair{LitSkinned, "SKINNED"}, std::pair{LitCutout, "CUTOUT"}, std::pair{LitUnlit, "UNLIT"},
           std::pair{LitShadowed, "SHADOWED"}, std::pair{LitRamp, "RAMP"}, std::pair{LitPoint, "POINT"},
-          std::pair{LitTextured, "TEXTURED"}})
+          std::pair{LitTextured, "TEXTURED"}, std::pair{LitVertexColored, "VERTEX_COLORED"}})
         if ((features & feature) != 0) {
             name += fmt::format(", {}", define);
             defines += fmt::format("#define {}\n", define);

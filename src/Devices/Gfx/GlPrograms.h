@@ -34,12 +34,13 @@ enum LitFeature : unsigned
 {
     LitSkinned = 1,
     LitCutout = 2,
-    LitUnlit = 4,     // colour and emission only
-    LitShadowed = 8,  // receives the key light's shadow
-    LitRamp = 16,     // a ramp texture in place of the two tones
-    LitPoint = 32,    // lit by the scene's point light as well
-    LitTextured = 64, // reads a base texture (without one, the colours alone)
-    LitFeatureCount = 128
+    LitUnlit = 4,           // colour and emission only
+    LitShadowed = 8,        // receives the key light's shadow
+    LitRamp = 16,           // a ramp texture in place of the two tones
+    LitPoint = 32,          // lit by the scene's point light as well
+    LitTextured = 64,       // reads a base texture (without one, the colours alone)
+    LitVertexColored = 128, // the mesh has colours per vertex (without them, the material's colour alone)
+    LitFeatureCount = 256
 };
 // The uniform block binding of the joint matrices.
 constexpr GLuint skinBinding = 0;

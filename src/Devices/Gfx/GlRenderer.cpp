@@ -200,6 +200,21 @@ void GlRenderer::EnsureFrameTarget()
         MakeTargetStorage(*sceneTarget, size);
 }
 
+// With smoothing, the cameras draw into the scene's image and the smoothing pass writes every pixel of the frame's,
+// so the frame's image is cleared only when something draws into it or reads it before that pass.
+void GlRenderer::EnsureFrameCleared()
+{
+    if (!frameClearPending)
+        return;
+    frameClearPending = false;
+    Bind(*frameTarget);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void GlRenderer::ResolveScene()
 {
     Bind(*frameTarget);
@@ -224,12 +239,17 @@ void GlRenderer::ResolveScene()
     glBindVertexArray(0);
     ++stats.drawCalls;
     ++stats.triangles;
+    frameClearPending = false;
 }
 
 GlRenderer::Target* GlRenderer::TargetFor(const std::shared_ptr<RenderTexture>& texture)
 {
-    if (!texture)
-        return antialias ? sceneTarget.get() : frameTarget.get();
+    if (!texture) {
+        if (antialias)
+            return sceneTarget.get();
+        EnsureFrameCleared();
+        return frameTarget.get();
+    }
     const glm::ivec2 size = glm::max(glm::ivec2(texture->width, texture->height), glm::ivec2(1));
     auto& slot = targets[texture.get()];
     if (!slot || slot->owner.lock() != texture) {
@@ -370,8 +390,10 @@ void GlRenderer::BeginFrame()
         Bind(*sceneTarget);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    frameClearPending = true;
+    if (!antialias)
+        EnsureFrameCleared();
     Bind(*frameTarget);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlRenderer::RenderCameras()
@@ -381,6 +403,7 @@ void GlRenderer::RenderCameras()
 
 void GlRenderer::EndFrame()
 {
+    EnsureFrameCleared();
     if (pendingScreenshot) {
         const std::filesystem::path file = *pendingScreenshot;
         pendingScreenshot.reset();
@@ -431,6 +454,7 @@ CpuImage ReadBound(glm::ivec2 size, bool bottomUp, std::vector<uint8_t>& scratch
 
 CpuImage GlRenderer::ReadFrame()
 {
+    EnsureFrameCleared();
     glBindFramebuffer(GL_FRAMEBUFFER, frameTarget->framebuffer);
     return ReadBound(frameTarget->size, true, readBack);
 }

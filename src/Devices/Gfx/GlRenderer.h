@@ -54,6 +54,7 @@ public:
 private:
     // Surfaces
     void EnsureFrameTarget();
+    void EnsureFrameCleared();
     void ResolveScene();
     Target* TargetFor(const std::shared_ptr<Platform::RenderTexture>& texture);
     void Bind(const Target& target);
@@ -93,8 +94,9 @@ private:
     GLuint nearestSampler = 0; // unfiltered reads of the scene for the smoothing pass
     GLuint skinBuffer = 0;
     GLuint dynamicVao = 0, dynamicVbo = 0, dynamicEbo = 0;
-    bool flipped = false;          // drawing into a render texture: rows from the top, so the winding turns
-    std::vector<uint8_t> readBack; // the frame as read, rows from the bottom
+    bool flipped = false;           // drawing into a render texture: rows from the top, so the winding turns
+    bool frameClearPending = false; // the frame's image still holds the last frame: cleared before anything uses it
+    std::vector<uint8_t> readBack;  // the frame as read, rows from the bottom
     Platform::RenderStats stats;
     Platform::RenderStats lastStats;
 };

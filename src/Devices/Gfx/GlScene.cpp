@@ -55,6 +55,8 @@ unsigned LitFeatures(const MeshDraw& draw, const LightingSetup& lighting, bool s
         features |= LitPoint;
     if (m.texture)
         features |= LitTextured;
+    if (!draw.mesh->colors.empty())
+        features |= LitVertexColored;
     return features;
 }
 

@@ -400,3 +400,67 @@ TEST_F(GfxTest, ARampTextureReplacesTheTwoTones)
     EXPECT_GT(lit.r, lit.b + 60) << "the lit side takes the ramp's right end";
     EXPECT_GT(dark.b, dark.r + 40) << "the turned side its left end";
 }
+
+TEST_F(GfxTest, ColoursPerVertexTintOnlyTheMeshesThatHaveThem)
+{
+    auto tinted = Mesh::Box(glm::vec3(0.5f));
+    tinted->colors.assign(tinted->positions.size(), glm::vec4(1, 0, 0, 1));
+    SceneFrame frame;
+    frame.lighting = StageLighting();
+    CameraPass pass = MakePass({width, height}, {0, 0, -6}, {0, 0, 0});
+    pass.backgroundColor = {0, 0, 0, 1};
+    Material unlit;
+    unlit.shading = Material::Shading::Unlit;
+    Material lit;
+    lit.rimStrength = 0;
+    lit.specularStrength = 0;
+    pass.opaque = {Draw(tinted, unlit, glm::translate(glm::mat4(1), {-1.5f, 0.8f, 0})),
+                   Draw(Mesh::Box(glm::vec3(0.5f)), unlit, glm::translate(glm::mat4(1), {1.5f, 0.8f, 0})),
+                   Draw(tinted, lit, glm::translate(glm::mat4(1), {-1.5f, -0.8f, 0})),
+                   Draw(Mesh::Box(glm::vec3(0.5f)), lit, glm::translate(glm::mat4(1), {1.5f, -0.8f, 0}))};
+    frame.cameras = {pass};
+    renderer->BeginFrame();
+    renderer->DrawScene(frame);
+    renderer->EndFrame();
+    const CpuImage image = renderer->ReadFrame();
+    auto at = [&](glm::vec3 world) {
+        const glm::vec4 clip = pass.projection * pass.view * glm::vec4(world, 1);
+        return At(image, int((clip.x / clip.w * 0.5f + 0.5f) * float(width)),
+                  int((0.5f - clip.y / clip.w * 0.5f) * float(height)));
+    };
+    const Rgba unlitTinted = at({-1.5f, 0.8f, -0.5f}), unlitPlain = at({1.5f, 0.8f, -0.5f});
+    const Rgba litTinted = at({-1.5f, -0.8f, -0.5f}), litPlain = at({1.5f, -0.8f, -0.5f});
+    EXPECT_EQ(unlitTinted.r, 255);
+    EXPECT_EQ(unlitTinted.g, 0) << "the red vertices tint the white surface";
+    EXPECT_EQ(unlitPlain.g, 255) << "a mesh without colours keeps its material's";
+    EXPECT_GT(litTinted.r, 40);
+    EXPECT_LT(litTinted.g * 4, litTinted.r) << "lit, the tint stays";
+    EXPECT_GT(litPlain.g * 2, litPlain.r);
+}
+
+TEST_F(GfxTest, TheScreenStartsBlackWhereNoCameraDrewThisFrame)
+{
+    auto target = std::make_shared<RenderTexture>(32, 32);
+    for (const bool antialias : {true, false}) {
+        renderer->antialias = antialias;
+        CameraPass onScreen = MakePass({width, height}, {0, 0, -5}, {0, 0, 0});
+        onScreen.backgroundColor = {1, 0, 0, 1};
+        CameraPass preview = onScreen;
+        preview.target = target;
+        preview.pixelRect = {0, 0, 32, 32};
+        SceneFrame red, textureOnly;
+        red.cameras = {onScreen};
+        textureOnly.cameras = {preview};
+        renderer->BeginFrame();
+        renderer->DrawScene(red);
+        renderer->EndFrame();
+        EXPECT_EQ(At(renderer->ReadFrame(), width / 2, height / 2).r, 255) << "antialias " << antialias;
+        renderer->BeginFrame();
+        renderer->DrawScene(textureOnly);
+        renderer->DrawCanvas({});
+        renderer->EndFrame();
+        const CpuImage image = renderer->ReadFrame();
+        EXPECT_EQ(At(image, width / 2, height / 2).r, 0) << "last frame's picture is gone, antialias " << antialias;
+        EXPECT_EQ(At(image, width / 2, height / 2).a, 255);
+    }
+}

@@ -6,7 +6,10 @@
 #include "Ads/AdvertisingFacade.h"
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
+#include "Core/Definitions/Global/ModeOptions.h"
+#include "Core/FPLibrary/FPMath.h"
 #include "Core/Input/OvakInput.h"
+#include "Core/Manager/ChallengeMode.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
@@ -62,6 +65,13 @@ std::shared_ptr<Platform::Sprite> WholeSprite(const std::shared_ptr<Platform::Te
     sprite->texture = texture;
     sprite->rect = {0, 0, float(texture->width), float(texture->height)};
     return sprite;
+}
+
+// A challenge's round clock stands still: the clock shows the challenge's own time limit instead, counting down while
+// a run goes on, and a challenge without a limit shows no clock.
+const ChallengeModeOptions* ChallengeOfTheFight()
+{
+    return Ovak::gameMode == GameMode::ChallengeMode ? ChallengeMode::CurrentOptions() : nullptr;
 }
 
 bool HasActiveImageAbove(Platform::Transform& from)
@@ -232,12 +242,14 @@ void DefaultBattleGUI::OnGameBegin(ControlsScript* p1, ControlsScript* p2, Stage
     }
     if (timer) {
         const RoundOptions& rounds = Ovak::config->roundOptions;
-        timer->gameObject().SetActive(rounds.hasTimer);
+        const ChallengeModeOptions* challenge = ChallengeOfTheFight();
+        const bool shown = challenge ? challenge->enableTimer : rounds.hasTimer;
+        timer->gameObject().SetActive(shown);
         // Without a clock its frame goes too: an empty box would stand between the portraits.
         if (Platform::Transform* frame = timer->transform().parent();
             frame && frame != &transform() && frame->gameObject().GetComponent<Platform::Image>())
-            frame->gameObject().SetActive(rounds.hasTimer);
-        timer->text = ClockText(float(rounds._timer));
+            frame->gameObject().SetActive(shown);
+        timer->text = ClockText(float(challenge ? challenge->timer : rounds._timer));
     }
     if (Ovak::config->gameGUI.hasGauge)
         ShowGauges();
@@ -567,6 +579,13 @@ std::string DefaultBattleGUI::ClockText(float seconds)
 
 void DefaultBattleGUI::OnTimer(Fix64 time)
 {
+    if (const ChallengeModeOptions* challenge = ChallengeOfTheFight()) {
+        // Between runs the challenge's time is reset: the clock keeps what it showed last.
+        if (Ovak::challengeMode && Ovak::challengeMode->isRunning)
+            SetText(timer, ClockText(float(FPLibrary::FPMath::Max(challenge->timer - Ovak::challengeMode->currentTimer,
+                                                                  Fix64(0)))));
+        return;
+    }
     SetText(timer, ClockText(float(time)));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The game's battle overlay: life bars that glide towards the real life, gauges, round marks, the clock, three
-// sliding alerts (one per player and a main one) with the announcer's voice, the pause screen and the start button
-// that toggles it, and the red low-life panel. Alert texts may carry "%damage%", "%round%", "%combo%", "%hits%"
-// and "%character%". Every widget is a field pointing into the overlay's own template.
+// The game's battle overlay: life bars that glide towards the real life, gauges, round marks, the clock (in a
+// challenge the challenge's own time limit; no clock, frame and all, where there is none), the portraits of the
+// costumes the fighters wear, three sliding alerts (one per player and a main one) with the announcer's voice, the
+// pause screen and the start button that toggles it, and the red low-life panel. Alert texts may carry "%damage%",
+// "%round%", "%combo%", "%hits%" and "%character%". Every widget is a field pointing into the overlay's own template.
 #include <memory>
 #include <string>
 #include <vector>

@@ -4,8 +4,10 @@
 
 #include "Ads/AdvertisingFacade.h"
 #include "Core/Definitions/Character/CharacterInfo.h"
+#include "Core/Definitions/Global/ModeOptions.h"
 #include "Core/Input/OvakController.h"
 #include "Core/Input/OvakInput.h"
+#include "Core/Manager/ChallengeMode.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
 #include "Core/Physics/ControlsScript.h"
@@ -215,6 +217,36 @@ TEST_F(Overlay, WithoutARoundClockTheClockGoesWithItsFrame)
         EXPECT_EQ(frame.activeSelf(), hasTimer);
     }
     EXPECT_TRUE(gui->gameObject().activeSelf());
+}
+
+TEST_F(Overlay, AChallengesClockCountsDownItsOwnTimeLimitAndOneWithoutALimitShowsNoClock)
+{
+    Ovak::gameMode = Ovak3D::GameMode::ChallengeMode;
+    Ovak::config->roundOptions.hasTimer = true;
+    Ovak::config->challengeModeOptions.resize(2);
+    Ovak::config->challengeModeOptions[0].enableTimer = true;
+    Ovak::config->challengeModeOptions[0].timer = 15;
+    auto& challenge = Platform::SceneObject::Create("Challenge").AddComponent<Ovak3D::ChallengeMode>();
+    Ovak::challengeMode = &challenge;
+    Ovak3D::ChallengeMode::SetCurrentChallenge(0);
+    gui->OnGameBegin(one, two, nullptr);
+    EXPECT_TRUE(gui->timer->gameObject().activeSelf());
+    EXPECT_EQ(gui->timer->text, "15");
+    challenge.isRunning = true;
+    challenge.currentTimer = Fix64(5.4);
+    gui->OnTimer(Fix64(99));
+    EXPECT_EQ(gui->timer->text, "10");
+    challenge.currentTimer = Fix64(16);
+    gui->OnTimer(Fix64(99));
+    EXPECT_EQ(gui->timer->text, "0");
+    challenge.isRunning = false; // a run ended: its time is reset, the clock keeps its last value
+    challenge.currentTimer = 0;
+    gui->OnTimer(Fix64(99));
+    EXPECT_EQ(gui->timer->text, "0");
+
+    Ovak3D::ChallengeMode::SetCurrentChallenge(1);
+    gui->OnGameBegin(one, two, nullptr);
+    EXPECT_FALSE(gui->timer->gameObject().activeSelf());
 }
 
 TEST_F(Overlay, EachPortraitShowsTheCostumeItsFighterWears)

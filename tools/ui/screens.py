@@ -327,7 +327,7 @@ def stage_selection():
     # 1024 x 768), under a fade to the night at the top and the bottom, so that the title and the buttons read.
     backdrop = node("Stage View", fill(), [{"type": "RectMask2D"}], [
         node("Stage Backdrop", at(0, 0, 1707, 960), [
-            image([0.3, 0.3, 0.36, 1], raycastTarget=False, sprite=stage_pictures()[0]),
+            image([0.24, 0.24, 0.3, 1], raycastTarget=False, sprite=stage_pictures()[0]),
         ]),
     ])
     shade = node("Stage Shade", fill(), [image(NIGHT, raycastTarget=False),

@@ -136,7 +136,17 @@ void DefaultCharacterSelectionScreen::SetHoverIndex(int32_t player, int32_t char
     p2HoverIndex = std::clamp(p2HoverIndex, 0, last);
     if (characterIndex >= 0 && characterIndex <= GetMaxCharacterIndex())
         ShowSide(player, characterIndex);
+    // Player 1 moving onto or off player 2's fighter changes the costume that player 2's preview wears.
+    if (player == 1 && gameObjectPlayer2 && MirrorsPlayer1(p2HoverIndex) != player2PreviewInCostume)
+        BuildPreview(2, p2HoverIndex);
     UpdateHud();
+}
+
+bool DefaultCharacterSelectionScreen::MirrorsPlayer1(int32_t index) const
+{
+    if (index != p1HoverIndex || index < 0 || static_cast<size_t>(index) >= Ovak::config->characters.size())
+        return false;
+    return !Ovak::config->characters[static_cast<size_t>(index)]->alternativeCostumes.empty();
 }
 
 void DefaultCharacterSelectionScreen::ShowSide(int32_t player, int32_t index)
@@ -195,10 +205,16 @@ void DefaultCharacterSelectionScreen::BuildPreview(int32_t player, int32_t index
         Platform::Destroy(slot.Get());
     slot = nullptr;
     const auto& character = Ovak::config->characters.at(static_cast<size_t>(index));
-    std::shared_ptr<Platform::Template> model = character->characterPrefab;
-    if (character->characterPrefabStorage == Ovak3D::PrefabStorageType::ResourcesFolder &&
-        !character->prefabResourcePath.empty())
-        model = Platform::AssetDatabase::Main().Load<Platform::Template>(character->prefabResourcePath);
+    const bool inCostume = player == 2 && MirrorsPlayer1(index);
+    if (player == 2)
+        player2PreviewInCostume = inCostume;
+    const Ovak3D::AltCostume* costume = inCostume ? &character->alternativeCostumes.front() : nullptr;
+    std::shared_ptr<Platform::Template> model = costume ? costume->prefab : character->characterPrefab;
+    const Ovak3D::PrefabStorageType storage =
+        costume ? costume->characterPrefabStorage : character->characterPrefabStorage;
+    const std::string& resource = costume ? costume->prefabResourcePath : character->prefabResourcePath;
+    if (storage == Ovak3D::PrefabStorageType::ResourcesFolder && !resource.empty())
+        model = Platform::AssetDatabase::Main().Load<Platform::Template>(resource);
     if (!model)
         return;
 

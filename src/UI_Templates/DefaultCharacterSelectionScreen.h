@@ -94,7 +94,11 @@ public:
 
 private:
     void ShowSide(int32_t player, int32_t index);
+    // The 3D preview of player `player`; player 2's wears the costume of a mirror match when both hover one fighter.
     void BuildPreview(int32_t player, int32_t index);
+    bool MirrorsPlayer1(int32_t index) const;
+
+    bool player2PreviewInCostume = false;
     CustomCharacterSelection* Companion() const;
     void LogSelection();
     // The player takes its hovered character; once both have one, the next screen follows.

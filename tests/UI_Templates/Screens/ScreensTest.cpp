@@ -427,6 +427,38 @@ TEST_F(Screens, WithOneFighterOwnedATapAndNextSetUpAMirrorMatch)
     EXPECT_TRUE(selection->closing);
 }
 
+TEST_F(Screens, InAMirrorPlayerTwosPreviewWearsTheCostumeUntilPlayerOneMovesOn)
+{
+    for (const char* name : {"Hero", "Rival"}) {
+        auto character = std::make_shared<Ovak3D::CharacterInfo>();
+        character->characterName = name;
+        character->characterPrefab = TemplateOf(R"({"name": "Model", "children": [{"name": "Own"}]})");
+        character->alternativeCostumes.resize(1);
+        character->alternativeCostumes[0].prefab =
+            TemplateOf(R"({"name": "Model", "children": [{"name": "Costume"}]})");
+        config->characters.push_back(character);
+    }
+    config->gameGUI.characterSelectionScreen =
+        Screen("DefaultCharacterSelectionScreen", R"(, "displayMode": "CharacterGameObject")");
+    Ovak::gameMode = Ovak3D::GameMode::VersusMode;
+    Ovak::StartCharacterSelectionScreen(0);
+    auto* selection = Current<DefaultCharacterSelectionScreen>();
+    ASSERT_NE(selection, nullptr);
+    selection->selectableCharacters = config->characters;
+    const auto wears = [&](const char* part) {
+        return selection->gameObjectPlayer2 && selection->gameObjectPlayer2->transform().Find(part) != nullptr;
+    };
+    selection->SetHoverIndex(1, 0);
+    selection->SetHoverIndex(2, 0);
+    EXPECT_TRUE(wears("Costume"));
+    selection->SetHoverIndex(1, 1);
+    EXPECT_TRUE(wears("Own")) << "player 1 left for the other fighter";
+    selection->SetHoverIndex(1, 0);
+    EXPECT_TRUE(wears("Costume"));
+    selection->SetHoverIndex(2, 1);
+    EXPECT_TRUE(wears("Own"));
+}
+
 // ---- stage selection ----------------------------------------------------------------------------------------------
 
 TEST_F(Screens, TheStageConfirmRefusesALockedStageUnlessBoughtOrTriedAfterAnAdvertisement)

@@ -319,9 +319,10 @@ def stage_selection():
                                           "stageBackgrounds": stage_pictures()}]},
         {"path": "Select", "components": [{"type": "Button", "onClick": call(s, c, "TrySelectStage")}]},
         {"path": "Try With Ad", "components": [{"type": "Button", "onClick": call(s, c, "TryStagewithAd")}]},
-        # The cards slide by with the swipe sound.
+        # The cards slide by with the swipe sound. The carousel opens on the first card, with nothing before it.
         {"path": "Next", "components": [{"type": "Button", "onClick": call(s, "UISounds", "SwipeSound")}]},
-        {"path": "Previous", "components": [{"type": "Button", "onClick": call(s, "UISounds", "SwipeSound")}]},
+        {"path": "Previous", "components": [{"type": "Button", "onClick": call(s, "UISounds", "SwipeSound"),
+                                              "interactable": False}]},
     ])
     # A 16:9 picture that covers the canvas at every supported shape (1600 x 720 at 2400 x 1080, 1280 x 960 at
     # 1024 x 768), under a fade to the night at the top and the bottom, so that the title and the buttons read.

@@ -1,7 +1,7 @@
 #pragma once
 // A scripted duel of the fixture fighters through the real game step, for the state capture's tests and its
-// benchmark: bodies of hit boxes on bones, a jab that lunges, a timed drain, a running round clock, and scripted
-// inputs that walk in, attack, jump, switch sides and crouch.
+// benchmark: bodies of hit boxes on bones, a jab that lunges, the clips of jumps and reactions, a timed drain, a
+// running round clock, and scripted inputs that walk in, attack, jump, switch sides and crouch.
 #include <memory>
 #include <string>
 #include <utility>
@@ -108,7 +108,15 @@ public:
     {
         Ovak::config->roundOptions.hasTimer = true;
         FPLibrary::FPRandom::Init();
-        duel.Spawn({Jab()});
+        duel.Spawn({Jab()}, [](CharacterInfo& character) {
+            // The clips of what the script plays beyond walking: jumps straight up and the jab's standing reaction.
+            BasicMoves& basicMoves = character.moveSetReferences[0].reference->basicMoves;
+            for (BasicMoveInfo* basicMove :
+                 {&basicMoves.jumpStraight, &basicMoves.fallStraight, &basicMoves.getHitHigh}) {
+                basicMove->animData[0].clip = std::make_shared<Platform::AnimationClip>();
+                basicMove->animData[0].clip->length = 1;
+            }
+        });
         GiveBody(*duel.p1.controls);
         GiveBody(*duel.p2.controls);
         // A slow drain on player 2 keeps a timed flow alive through the fight.

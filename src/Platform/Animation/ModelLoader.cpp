@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
+#include <type_traits>
 
 #include "Platform/Animation/Model.h"
 #include "Platform/Log/Log.h"
@@ -52,6 +54,22 @@ void Decompose(const glm::mat4& m, glm::vec3& translation, glm::quat& rotation, 
 
 // ---- accessors ------------------------------------------------------------------------------------------------------
 
+// One component of type T stored at `p`. A normalized byte or short maps onto [0, 1], or onto [-1, 1] when signed;
+// wider types are taken as they are (a double holds every 32-bit integer exactly).
+template <class T>
+double ComponentAt(const unsigned char* p, bool normalized)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    if constexpr (std::is_integral_v<T> && sizeof(T) < 4) {
+        if (normalized) {
+            constexpr double top = std::numeric_limits<T>::max();
+            return std::is_signed_v<T> ? std::max(v / top, -1.0) : v / top;
+        }
+    }
+    return v;
+}
+
 class Reader
 {
 public:
@@ -72,8 +90,8 @@ public:
             Fail(where, fmt::format("expected {} components per element, found {}", components, have));
         std::vector<float> out(accessor.count * static_cast<size_t>(components), 0.0f);
         if (accessor.bufferView >= 0)
-            ReadInto(accessor, accessor.bufferView, accessor.byteOffset, accessor.count, components,
-                     accessor.componentType, accessor.normalized, out.data(), nullptr, where);
+            ReadInto(accessor.bufferView, accessor.byteOffset, accessor.count, components, accessor.componentType,
+                     accessor.normalized, out.data(), nullptr, where);
         if (accessor.sparse.isSparse)
             ApplySparse(accessor, components, out, where);
         return out;
@@ -86,8 +104,8 @@ public:
             Fail(where, "expected scalar indices");
         std::vector<uint32_t> out(accessor.count, 0);
         if (accessor.bufferView >= 0)
-            ReadInto(accessor, accessor.bufferView, accessor.byteOffset, accessor.count, 1, accessor.componentType,
-                     false, nullptr, out.data(), where);
+            ReadInto(accessor.bufferView, accessor.byteOffset, accessor.count, 1, accessor.componentType, false,
+                     nullptr, out.data(), where);
         return out;
     }
 
@@ -102,8 +120,8 @@ private:
     }
 
     // Reads `count` elements of `components` values from a buffer view, into floats or into integers.
-    void ReadInto(const tinygltf::Accessor& accessor, int viewIndex, size_t offset, size_t count, int components,
-                  int componentType, bool normalized, float* floats, uint32_t* integers, const std::string& where) const
+    void ReadInto(int viewIndex, size_t offset, size_t count, int components, int componentType, bool normalized,
+                  float* floats, uint32_t* integers, const std::string& where) const
     {
         if (viewIndex < 0 || static_cast<size_t>(viewIndex) >= gltf.bufferViews.size())
             Fail(where, fmt::format("expected a buffer view index, found {}", viewIndex));
@@ -122,53 +140,30 @@ private:
         const size_t last = start + (count - 1) * stride + elementSize;
         if (offset + (count - 1) * stride + elementSize > view.byteLength || last > data.size())
             Fail(where, "the accessor reaches past the end of its buffer");
-        (void)accessor;
         for (size_t e = 0; e < count; ++e) {
             const unsigned char* element = data.data() + start + e * stride;
             for (int c = 0; c < components; ++c) {
                 const unsigned char* p = element + static_cast<size_t>(c) * static_cast<size_t>(size);
                 double value = 0;
                 switch (componentType) {
-                case TINYGLTF_COMPONENT_TYPE_BYTE: {
-                    int8_t v;
-                    std::memcpy(&v, p, 1);
-                    value = normalized ? std::max(v / 127.0, -1.0) : v;
+                case TINYGLTF_COMPONENT_TYPE_BYTE:
+                    value = ComponentAt<int8_t>(p, normalized);
                     break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: {
-                    uint8_t v;
-                    std::memcpy(&v, p, 1);
-                    value = normalized ? v / 255.0 : v;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                    value = ComponentAt<uint8_t>(p, normalized);
                     break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_SHORT: {
-                    int16_t v;
-                    std::memcpy(&v, p, 2);
-                    value = normalized ? std::max(v / 32767.0, -1.0) : v;
+                case TINYGLTF_COMPONENT_TYPE_SHORT:
+                    value = ComponentAt<int16_t>(p, normalized);
                     break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-                    uint16_t v;
-                    std::memcpy(&v, p, 2);
-                    value = normalized ? v / 65535.0 : v;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+                    value = ComponentAt<uint16_t>(p, normalized);
                     break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
-                    uint32_t v;
-                    std::memcpy(&v, p, 4);
-                    if (integers) {
-                        integers[e * static_cast<size_t>(components) + static_cast<size_t>(c)] = v;
-                        continue;
-                    }
-                    value = v;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+                    value = ComponentAt<uint32_t>(p, normalized);
                     break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: {
-                    float v;
-                    std::memcpy(&v, p, 4);
-                    value = v;
+                case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    value = ComponentAt<float>(p, normalized);
                     break;
-                }
                 default:
                     Fail(where, fmt::format("unsupported component type {}", componentType));
                 }
@@ -187,10 +182,10 @@ private:
         const auto& sparse = accessor.sparse;
         const size_t count = static_cast<size_t>(sparse.count);
         std::vector<uint32_t> indices(count);
-        ReadInto(accessor, sparse.indices.bufferView, static_cast<size_t>(sparse.indices.byteOffset), count, 1,
+        ReadInto(sparse.indices.bufferView, static_cast<size_t>(sparse.indices.byteOffset), count, 1,
                  sparse.indices.componentType, false, nullptr, indices.data(), where);
         std::vector<float> values(count * static_cast<size_t>(components));
-        ReadInto(accessor, sparse.values.bufferView, static_cast<size_t>(sparse.values.byteOffset), count, components,
+        ReadInto(sparse.values.bufferView, static_cast<size_t>(sparse.values.byteOffset), count, components,
                  accessor.componentType, accessor.normalized, values.data(), nullptr, where);
         for (size_t i = 0; i < count; ++i) {
             if (indices[i] >= accessor.count)

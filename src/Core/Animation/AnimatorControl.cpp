@@ -370,18 +370,10 @@ void AnimatorControl::DoFixedUpdate()
     if (view)
         deltaDisplacement += view->deltaPosition();
 
-    const Fix64 fps = Fix64(Ovak::fps());
-    current.secondsPlayed += FPMath::Abs(dt * currentSpeed);
-    current.ticksPlayed += FPMath::Abs(dt * fps * currentSpeed);
-    current.framesPlayed = FPMath::Floor(current.ticksPlayed);
-    current.realFramesPlayed += FPMath::Abs(dt * fps * current.normalizedSpeed);
-
+    CountStep(current, dt, currentSpeed);
     if (normalizeFrames)
         OffSetNormalizedFrame();
-
-    if (current.secondsPlayed > current.length)
-        current.secondsPlayed = current.length;
-    current.normalizedTime = SafeDivide(current.secondsPlayed, current.length);
+    ClampToLength(current);
 
     if (current.secondsPlayed == current.length)
         EndOfClip();
@@ -452,11 +444,6 @@ void AnimatorControl::SetNormalizedSpeed(const Data& animData, Fix64 normalizedS
         SetSpeed(animData->speed);
 }
 
-void AnimatorControl::SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed)
-{
-    SetNormalizedSpeed(GetAnimationData(clipName), normalizedSpeed);
-}
-
 void AnimatorControl::SetNormalizedSpeed(const Clip& clip, Fix64 normalizedSpeed)
 {
     SetNormalizedSpeed(GetAnimationData(clip), normalizedSpeed);
@@ -484,11 +471,6 @@ Fix64 AnimatorControl::GetNormalizedSpeed(const Clip& clip) const
     return d ? d->normalizedSpeed : Fix64(0);
 }
 
-void AnimatorControl::SetWrapMode(WrapMode wrapMode)
-{
-    SetWrapMode(currentAnimationData, wrapMode);
-}
-
 void AnimatorControl::SetWrapMode(const Data& animationData, WrapMode wrapMode)
 {
     if (!animationData)
@@ -496,11 +478,6 @@ void AnimatorControl::SetWrapMode(const Data& animationData, WrapMode wrapMode)
     animationData->wrapMode = wrapMode;
     if (animationData->clip)
         animationData->clip->wrapMode = ToPlatform(wrapMode);
-}
-
-void AnimatorControl::SetWrapMode(const std::string& clipName, WrapMode wrapMode)
-{
-    SetWrapMode(GetAnimationData(clipName), wrapMode);
 }
 
 void AnimatorControl::SetWrapMode(const Clip& clip, WrapMode wrapMode)
@@ -563,11 +540,6 @@ bool AnimatorControl::IsPlaying(const Data& animData, float weight) const
         if (info.clip == animData->clip && info.weight >= weight)
             return true;
     return false;
-}
-
-bool AnimatorControl::IsPlaying(const std::string& clipName, float weight) const
-{
-    return IsPlaying(GetAnimationData(clipName), weight);
 }
 
 bool AnimatorControl::IsPlaying(const Clip& clip, float weight) const

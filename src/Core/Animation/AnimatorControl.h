@@ -39,7 +39,10 @@ public:
     using Records::AddClip;
     using Records::GetNormalizedSpeed;
     using Records::GetSpeed;
+    using Records::IsPlaying;
+    using Records::SetNormalizedSpeed;
     using Records::SetSpeed;
+    using Records::SetWrapMode;
     using Fix64 = FPLibrary::Fix64;
     using Data = std::shared_ptr<MecanimAnimationData>;
     using Clip = std::shared_ptr<Platform::AnimationClip>;
@@ -114,15 +117,12 @@ public:
     void SetSpeed(Fix64 speed);
     void SetSpeed(const Clip& clip, Fix64 speed);
     void SetNormalizedSpeed(const Data& animData, Fix64 normalizedSpeed);
-    void SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed);
     void SetNormalizedSpeed(const Clip& clip, Fix64 normalizedSpeed);
     void RestoreSpeed();
     Fix64 GetSpeed() const; // currentSpeed
     Fix64 GetSpeed(const Clip& clip) const;
     Fix64 GetNormalizedSpeed(const Clip& clip) const;
-    void SetWrapMode(WrapMode wrapMode);
     void SetWrapMode(const Data& animationData, WrapMode wrapMode);
-    void SetWrapMode(const std::string& clipName, WrapMode wrapMode);
     void SetWrapMode(const Clip& clip, WrapMode wrapMode);
     // Replays the current clip at its position, mirrored or not; nothing when already so unless forced.
     // `blendingTime` 0 means defaultTransitionDuration.
@@ -137,7 +137,6 @@ public:
     // The current record: unless a Once clip has ended. Another record: the animator plays its clip on layer 0
     // with at least that weight.
     bool IsPlaying(const Data& animData, float weight = 1.0f) const;
-    bool IsPlaying(const std::string& clipName, float weight = 1.0f) const;
     bool IsPlaying(const Clip& clip, float weight = 1.0f) const;
 
     // ---- root motion (presentation floats) ---------------------------------------------------------------------

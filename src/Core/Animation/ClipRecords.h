@@ -101,6 +101,21 @@ public:
     }
     void SetSpeed(const std::string& clipName, Fix64 speed) { SetSpeed(GetAnimationData(clipName), speed); }
 
+    // The named and current forms of the player's own operations on a record.
+    void SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed)
+    {
+        player().SetNormalizedSpeed(GetAnimationData(clipName), normalizedSpeed);
+    }
+    void SetWrapMode(WrapMode wrapMode) { player().SetWrapMode(self().currentAnimationData, wrapMode); }
+    void SetWrapMode(const std::string& clipName, WrapMode wrapMode)
+    {
+        player().SetWrapMode(GetAnimationData(clipName), wrapMode);
+    }
+    bool IsPlaying(const std::string& clipName, float weight = 1.0f) const
+    {
+        return self().IsPlaying(GetAnimationData(clipName), weight);
+    }
+
     // The current record's wrap mode only; the clip's own, which the step tests, is unchanged.
     void OverrideCurrentWrapMode(WrapMode wrapMode)
     {
@@ -120,6 +135,24 @@ protected:
         record.realFramesPlayed = t * record.length * fps;
         record.normalizedTime = t;
         return t;
+    }
+
+    // One simulation step of `dt` seconds at `speed` on a record's counters; its real frames count at the record's
+    // normalized speed.
+    static void CountStep(Record& record, Fix64 dt, Fix64 speed)
+    {
+        const Fix64 fps = AnimationPlayers::FramesPerSecond();
+        record.secondsPlayed += FPLibrary::FPMath::Abs(dt * speed);
+        record.ticksPlayed += FPLibrary::FPMath::Abs(dt * fps * speed);
+        record.framesPlayed = FPLibrary::FPMath::Floor(record.ticksPlayed);
+        record.realFramesPlayed += FPLibrary::FPMath::Abs(dt * fps * record.normalizedSpeed);
+    }
+    // Holds the seconds played at the record's length and gives its normalized time.
+    static void ClampToLength(Record& record)
+    {
+        if (record.secondsPlayed > record.length)
+            record.secondsPlayed = record.length;
+        record.normalizedTime = AnimationPlayers::SafeDivide(record.secondsPlayed, record.length);
     }
 
 private:

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "Core/Definitions/Global/GlobalInfo.h"
-#include "Core/FPLibrary/FPMath.h"
 #include "Core/Manager/Ovak.h"
 #include "Platform/Animation/ClipPlayer.h"
 #include "Platform/Log/Log.h"
 
 namespace Ovak3D {
 
-using FPLibrary::FPMath;
 using Fix64 = FPLibrary::Fix64;
 using AnimationPlayers::NetworkGame;
 using AnimationPlayers::SafeDivide;
@@ -226,11 +224,6 @@ void LegacyControl::SetNormalizedSpeed(const Data& animData, Fix64 normalizedSpe
         SetSpeed(animData->speed);
 }
 
-void LegacyControl::SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed)
-{
-    SetNormalizedSpeed(GetAnimationData(clipName), normalizedSpeed);
-}
-
 void LegacyControl::RestoreSpeed()
 {
     if (!currentAnimationData)
@@ -247,11 +240,6 @@ Fix64 LegacyControl::GetSpeed() const
     return globalSpeed;
 }
 
-void LegacyControl::SetWrapMode(WrapMode wrapMode)
-{
-    SetWrapMode(currentAnimationData, wrapMode);
-}
-
 void LegacyControl::SetWrapMode(const Data& animData, WrapMode wrapMode)
 {
     if (!animData)
@@ -262,11 +250,6 @@ void LegacyControl::SetWrapMode(const Data& animData, WrapMode wrapMode)
         animData->clip->wrapMode = mode;
     if (Platform::ClipState* state = StateOf(*animData))
         state->wrapMode = mode;
-}
-
-void LegacyControl::SetWrapMode(const std::string& clipName, WrapMode wrapMode)
-{
-    SetWrapMode(GetAnimationData(clipName), wrapMode);
 }
 
 // ---- the step and the seek ---------------------------------------------------------------------------------------
@@ -283,17 +266,11 @@ void LegacyControl::DoFixedUpdate()
     if (!currentAnimationData)
         return;
     LegacyAnimationData& current = *currentAnimationData;
-    const Fix64 fps = Fix64(Ovak::fps());
-    current.secondsPlayed += FPMath::Abs(dt * globalSpeed);
-    current.ticksPlayed += FPMath::Abs(dt * fps * globalSpeed);
-    current.framesPlayed = FPMath::Floor(current.ticksPlayed);
-    current.realFramesPlayed += FPMath::Abs(dt * fps * current.normalizedSpeed);
+    CountStep(current, dt, globalSpeed);
     Platform::ClipState* state = StateOf(current);
     if (state)
         state->time = current.secondsPlayed.AsFloat();
-    if (current.secondsPlayed > current.length)
-        current.secondsPlayed = current.length;
-    current.normalizedTime = SafeDivide(current.secondsPlayed, current.length);
+    ClampToLength(current);
     animator->Sample();
     if (!state || state->normalizedTime() < 1.0f)
         return;
@@ -341,11 +318,6 @@ bool LegacyControl::IsPlaying(const Data& animData, float weight) const
         return !(animData->wrapMode == WrapMode::Once && animData->timesPlayed > 0);
     const Platform::ClipState* state = StateOf(*animData);
     return state && state->weight >= weight;
-}
-
-bool LegacyControl::IsPlaying(const std::string& clipName, float weight) const
-{
-    return IsPlaying(GetAnimationData(clipName), weight);
 }
 
 glm::vec3 LegacyControl::GetDeltaPosition()

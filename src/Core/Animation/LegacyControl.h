@@ -32,7 +32,10 @@ class LegacyControl : public Platform::Component, public ClipRecords<LegacyContr
 public:
     using Records::AddClip;
     using Records::GetSpeed;
+    using Records::IsPlaying;
+    using Records::SetNormalizedSpeed;
     using Records::SetSpeed;
+    using Records::SetWrapMode;
     using Fix64 = FPLibrary::Fix64;
     using Data = std::shared_ptr<LegacyAnimationData>;
     using Clip = std::shared_ptr<Platform::AnimationClip>;
@@ -82,12 +85,9 @@ public:
     // ---- speed, wrap mode, mirror ------------------------------------------------------------------------------
     void SetSpeed(Fix64 speed);
     void SetNormalizedSpeed(const Data& animData, Fix64 normalizedSpeed);
-    void SetNormalizedSpeed(const std::string& clipName, Fix64 normalizedSpeed);
     void RestoreSpeed();
     Fix64 GetSpeed() const; // globalSpeed
-    void SetWrapMode(WrapMode wrapMode);
     void SetWrapMode(const Data& animData, WrapMode wrapMode);
-    void SetWrapMode(const std::string& clipName, WrapMode wrapMode);
     void SetMirror(bool toggle) { currentMirror = toggle; }
     bool GetMirror() const { return currentMirror; }
 
@@ -95,7 +95,6 @@ public:
     void SetCurrentClipPosition(Fix64 normalizedTime, bool pause = false);
     Fix64 GetCurrentClipPosition() const; // the legacy state's own normalized time
     bool IsPlaying(const Data& animData, float weight = 1.0f) const;
-    bool IsPlaying(const std::string& clipName, float weight = 1.0f) const;
 
     // ---- root motion (presentation floats) ---------------------------------------------------------------------
     // How far the model moved since the last call.

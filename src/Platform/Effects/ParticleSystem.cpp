@@ -46,6 +46,24 @@ glm::vec3 RandomUnit(float u, float v)
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
 
+// The keys' `field` at time `t`, straight between the two keys around it and held before the first and after the
+// last; `empty` without keys.
+template <class Key, class T>
+T Interpolate(const std::vector<Key>& keys, T Key::*field, float t, T empty)
+{
+    if (keys.empty())
+        return empty;
+    if (t <= keys.front().time)
+        return keys.front().*field;
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (t < keys[i].time) {
+            const float span = keys[i].time - keys[i - 1].time;
+            const float u = span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f;
+            return keys[i - 1].*field + (keys[i].*field - keys[i - 1].*field) * u;
+        }
+    return keys.back().*field;
+}
+
 } // namespace
 
 // ---- settings -------------------------------------------------------------------------------------------------------
@@ -67,17 +85,7 @@ void LifeCurve::Describe(Reflect::Fields<LifeCurve>& f)
 
 float LifeCurve::Evaluate(float t) const
 {
-    if (keys.empty())
-        return 1.0f;
-    if (t <= keys.front().time)
-        return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i)
-        if (t < keys[i].time) {
-            const float span = keys[i].time - keys[i - 1].time;
-            const float u = span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f;
-            return keys[i - 1].value + (keys[i].value - keys[i - 1].value) * u;
-        }
-    return keys.back().value;
+    return Interpolate(keys, &Key::value, t, 1.0f);
 }
 
 void LifeGradient::Key::Describe(Reflect::Fields<Key>& f)
@@ -92,17 +100,7 @@ void LifeGradient::Describe(Reflect::Fields<LifeGradient>& f)
 
 glm::vec4 LifeGradient::Evaluate(float t) const
 {
-    if (keys.empty())
-        return glm::vec4(1.0f);
-    if (t <= keys.front().time)
-        return keys.front().color;
-    for (size_t i = 1; i < keys.size(); ++i)
-        if (t < keys[i].time) {
-            const float span = keys[i].time - keys[i - 1].time;
-            const float u = span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f;
-            return keys[i - 1].color + (keys[i].color - keys[i - 1].color) * u;
-        }
-    return keys.back().color;
+    return Interpolate(keys, &Key::color, t, glm::vec4(1.0f));
 }
 
 void ParticleBurst::Describe(Reflect::Fields<ParticleBurst>& f)

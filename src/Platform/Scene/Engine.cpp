@@ -340,6 +340,17 @@ bool Ready(const Detail::RoutineWait& wait)
     }
 }
 
+// A routine that is running now is destroyed once it has suspended; any other at once.
+void StopRoutineIn(World::RoutineSlot& slot)
+{
+    if (slot.running) {
+        slot.stopped = true;
+    } else {
+        slot.top.destroy();
+        slot.top = nullptr;
+    }
+}
+
 } // namespace
 
 RoutineId Component::StartRoutine(Routine routine)
@@ -365,16 +376,9 @@ RoutineId Component::StartRoutine(Routine routine)
 
 void Component::StopRoutine(RoutineId id)
 {
-    for (auto& slot : World::Get().routines) {
-        if (slot->id != id.value || slot->owner != Handle() || !slot->top)
-            continue;
-        if (slot->running) {
-            slot->stopped = true;
-        } else {
-            slot->top.destroy();
-            slot->top = nullptr;
-        }
-    }
+    for (auto& slot : World::Get().routines)
+        if (slot->id == id.value && slot->owner == Handle() && slot->top)
+            StopRoutineIn(*slot);
 }
 
 void Component::StopAllRoutines()
@@ -384,16 +388,9 @@ void Component::StopAllRoutines()
 
 void World::StopRoutinesOf(uint64_t owner)
 {
-    for (auto& slot : Get().routines) {
-        if (slot->owner != owner || !slot->top)
-            continue;
-        if (slot->running) {
-            slot->stopped = true;
-        } else {
-            slot->top.destroy();
-            slot->top = nullptr;
-        }
-    }
+    for (auto& slot : Get().routines)
+        if (slot->owner == owner && slot->top)
+            StopRoutineIn(*slot);
 }
 
 // Resumes the routine when its wait is over (or at once when `first`), and keeps resuming outer routines whose

@@ -1,17 +1,10 @@
 #include "AIFixture.h"
 
+#include "../fixtures/InputReference.h"
+
 namespace AITest {
 
-namespace {
-std::shared_ptr<InputReferences> Reference(InputType type, ButtonPress role, std::string name)
-{
-    auto reference = std::make_shared<InputReferences>();
-    reference->inputType = type;
-    reference->engineRelatedButton = role;
-    reference->inputButtonName = std::move(name);
-    return reference;
-}
-} // namespace
+using Fixtures::InputReference;
 
 void AIFixture::SetUp()
 {
@@ -22,12 +15,12 @@ void AIFixture::SetUp()
     Ovak::timeScale = Fix64(1);
     Ovak::gameRunning = true;
 
-    references = {Reference(InputType::HorizontalAxis, ButtonPress::Forward, "P1 Horizontal"),
-                  Reference(InputType::VerticalAxis, ButtonPress::Up, "P1 Vertical"),
-                  Reference(InputType::Button, ButtonPress::Button1, "P1 Button1"),
-                  Reference(InputType::Button, ButtonPress::Button2, "P1 Button2"),
-                  Reference(InputType::Button, ButtonPress::DownForward, "P1 Diagonal"),
-                  Reference(InputType::Button, ButtonPress::Start, "P1 Start")};
+    references = {InputReference(InputType::HorizontalAxis, ButtonPress::Forward, "P1 Horizontal"),
+                  InputReference(InputType::VerticalAxis, ButtonPress::Up, "P1 Vertical"),
+                  InputReference(InputType::Button, ButtonPress::Button1, "P1 Button1"),
+                  InputReference(InputType::Button, ButtonPress::Button2, "P1 Button2"),
+                  InputReference(InputType::Button, ButtonPress::DownForward, "P1 Diagonal"),
+                  InputReference(InputType::Button, ButtonPress::Start, "P1 Start")};
     horizontal = references[0].get();
     vertical = references[1].get();
     button1 = references[2].get();

@@ -168,7 +168,7 @@ TEST_F(ControllerTest, PressButtonWritesMatchingReferencesOnlyWhileTheHumanPlays
 
 TEST_F(InputFixture, InitializeSkipsNullsAndALaterAxisReplacesAnEarlierOneButBothAreMerged)
 {
-    auto second = Reference(InputType::HorizontalAxis, ButtonPress::Forward, "Horizontal");
+    auto second = InputReference(InputType::HorizontalAxis, ButtonPress::Forward, "Horizontal");
     InputReferenceList list = {references[0], nullptr, references[2], second, references[1]};
     auto& controller = manager->AddComponent<OvakController>();
     auto& human = manager->AddComponent<FakeSource>();

@@ -8,15 +8,6 @@
 
 namespace InputTest {
 
-std::shared_ptr<InputReferences> Reference(InputType type, ButtonPress role, std::string name)
-{
-    auto reference = std::make_shared<InputReferences>();
-    reference->inputType = type;
-    reference->engineRelatedButton = role;
-    reference->inputButtonName = std::move(name);
-    return reference;
-}
-
 void InputFixture::SetUp()
 {
     Platform::Engine::Reset();
@@ -34,13 +25,13 @@ void InputFixture::SetUp()
     Ovak::timeScale = Fix64(1);
     OvakInput::Reset();
 
-    references = {Reference(InputType::HorizontalAxis, ButtonPress::Forward, "P1 Horizontal"),
-                  Reference(InputType::VerticalAxis, ButtonPress::Up, "P1 Vertical")};
+    references = {InputReference(InputType::HorizontalAxis, ButtonPress::Forward, "P1 Horizontal"),
+                  InputReference(InputType::VerticalAxis, ButtonPress::Up, "P1 Vertical")};
     for (int i = 1; i <= 6; ++i)
-        references.push_back(Reference(InputType::Button,
-                                       static_cast<ButtonPress>(static_cast<int>(ButtonPress::Button1) + i - 1),
-                                       "P1 Button" + std::to_string(i)));
-    references.push_back(Reference(InputType::Button, ButtonPress::Start, "P1 Start"));
+        references.push_back(InputReference(InputType::Button,
+                                            static_cast<ButtonPress>(static_cast<int>(ButtonPress::Button1) + i - 1),
+                                            "P1 Button" + std::to_string(i)));
+    references.push_back(InputReference(InputType::Button, ButtonPress::Start, "P1 Start"));
     horizontal = references[0].get();
     vertical = references[1].get();
     button1 = references[2].get();

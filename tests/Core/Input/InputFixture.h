@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../fixtures/InputReference.h"
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Input/AbstractInputController.h"
 #include "Core/Manager/Ovak.h"
@@ -39,7 +40,7 @@ public:
     static void Describe(Reflect::Fields<FakeSource>& f) { f.Base<AbstractInputController>(); }
 };
 
-std::shared_ptr<InputReferences> Reference(InputType type, ButtonPress role, std::string name);
+using Fixtures::InputReference;
 
 class InputFixture : public ::testing::Test
 {

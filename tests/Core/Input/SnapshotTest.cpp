@@ -70,8 +70,8 @@ TEST_F(SnapshotTest, AnEntryNewToThePreviousFrameCountsAsNotPressedBefore)
 
 TEST_F(SnapshotTest, DirectionRolesConfiguredAsButtonsHaveNoSlot)
 {
-    auto diagonal = Reference(InputType::Button, ButtonPress::DownForward, "Diagonal");
-    auto twelve = Reference(InputType::Button, ButtonPress::Button12, "Twelve");
+    auto diagonal = InputReference(InputType::Button, ButtonPress::DownForward, "Diagonal");
+    auto twelve = InputReference(InputType::Button, ButtonPress::Button12, "Twelve");
     InputDictionary before;
     InputDictionary now;
     now.Set(diagonal.get(), InputEvents(true));

@@ -128,11 +128,11 @@ TEST_F(TouchPadTest, AControlWithoutAPictureCanNeverBePressed)
 TEST_F(TouchPadTest, ReferencesReadTheFlagsAndAnAxisThatIsNotZeroCountsAsPressed)
 {
     pad->ReadTouches(screen, {At(10, 460), At(850, 470), At(460, 10)});
-    const auto horizontal = Reference(InputType::HorizontalAxis, ButtonPress::Forward, "Horizontal");
-    const auto vertical = Reference(InputType::VerticalAxis, ButtonPress::Up, "Vertical");
-    const auto second = Reference(InputType::Button, ButtonPress::Button2, "Fire2");
-    const auto start = Reference(InputType::Button, ButtonPress::Start, "Start");
-    const auto other = Reference(InputType::Button, ButtonPress::Up, "Jump");
+    const auto horizontal = InputReference(InputType::HorizontalAxis, ButtonPress::Forward, "Horizontal");
+    const auto vertical = InputReference(InputType::VerticalAxis, ButtonPress::Up, "Vertical");
+    const auto second = InputReference(InputType::Button, ButtonPress::Button2, "Fire2");
+    const auto start = InputReference(InputType::Button, ButtonPress::Start, "Start");
+    const auto other = InputReference(InputType::Button, ButtonPress::Up, "Jump");
     EXPECT_EQ(pad->ReadInput(horizontal.get()).axisRaw, Fix64(-1));
     EXPECT_TRUE(pad->ReadInput(horizontal.get()).button);
     EXPECT_FALSE(pad->ReadInput(vertical.get()).button);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "../fixtures/InputReference.h"
 #include "Core/Network/Messages/NetworkMessage.h"
 
 using FPLibrary::Fix64;
@@ -77,15 +78,11 @@ TEST(FrameInputs, ButtonRolesMapToFlagsAndBackInTheirOrder)
 TEST(FrameInputs, InputMapsBecomeFrameInputsAndBack)
 {
     using namespace Ovak3D;
-    auto reference = [](InputType type, ButtonPress role) {
-        auto r = std::make_shared<InputReferences>();
-        r->inputType = type;
-        r->engineRelatedButton = role;
-        return r;
-    };
+    using Fixtures::InputReference;
     const std::vector<std::shared_ptr<InputReferences>> refs{
-        reference(InputType::HorizontalAxis, ButtonPress::Forward), reference(InputType::VerticalAxis, ButtonPress::Up),
-        reference(InputType::Button, ButtonPress::Button2), reference(InputType::Button, ButtonPress::Start)};
+        InputReference(InputType::HorizontalAxis, ButtonPress::Forward),
+        InputReference(InputType::VerticalAxis, ButtonPress::Up),
+        InputReference(InputType::Button, ButtonPress::Button2), InputReference(InputType::Button, ButtonPress::Start)};
     InputDictionary held;
     held.Set(refs[0].get(), InputEvents(Fix64(-0.25)));
     held.Set(refs[1].get(), InputEvents(Fix64(0)));

@@ -1,12 +1,12 @@
 // Challenge mode: steps in and out of order, combos and their restart, measured steps, the challenge clock with
 // its slowed window and time-out, and the end actions, through the hub's own events and delayed actions.
-#include <nlohmann/json.hpp>
 
+#include "Core/Manager/ChallengeMode.h"
 #include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Input/OvakController.h"
-#include "Core/Manager/ChallengeMode.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/fixtures/BareFighters.h"
+#include "Core/fixtures/Templates.h"
 #include "HubFixture.h"
 #include "Platform/Scene/Template.h"
 
@@ -60,11 +60,7 @@ protected:
 
     std::shared_ptr<Platform::Template> Screen(const std::string& name)
     {
-        auto made = std::make_shared<Platform::Template>();
-        made->path = name;
-        auto tree = std::make_shared<nlohmann::json>(nlohmann::json{{"name", name}});
-        made->tree = std::shared_ptr<const void>(tree, tree.get());
-        return made;
+        return Fixtures::TemplateOf(name, {{"name", name}});
     }
 
     static ActionSequence Step(ActionType type)

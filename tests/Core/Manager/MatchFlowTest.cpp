@@ -1,12 +1,12 @@
 // The match through the real game-step order: the round clock, the round's opening, the finisher window's
 // time-out, and spawned objects shown and retired by their frames.
-#include <nlohmann/json.hpp>
 
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Manager/InstantiatedGameObject.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Network/Netcode/MrFusion.h"
 #include "Core/Utils/OvakBehaviour.h"
+#include "Core/fixtures/Templates.h"
 #include "HubFixture.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Template.h"
@@ -68,11 +68,7 @@ protected:
 
     std::shared_ptr<Platform::Template> Effect(const std::string& path)
     {
-        auto made = std::make_shared<Platform::Template>();
-        made->path = path;
-        auto tree = std::make_shared<nlohmann::json>(nlohmann::json{{"name", "Effect"}});
-        made->tree = std::shared_ptr<const void>(tree, tree.get());
-        return made;
+        return Fixtures::TemplateOf(path, {{"name", "Effect"}});
     }
 
     std::shared_ptr<Ovak3D::GlobalInfo> config;

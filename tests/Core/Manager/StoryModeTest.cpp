@@ -1,9 +1,9 @@
 // Story mode: the campaign's groups in their three orders, repeats after a loss, the story's end, which story a
 // character plays, and who is the computer.
-#include <nlohmann/json.hpp>
 
 #include "Core/Definitions/Character/CharacterInfo.h"
 #include "Core/Input/OvakController.h"
+#include "Core/fixtures/Templates.h"
 #include "HubFixture.h"
 #include "Platform/Scene/Template.h"
 
@@ -59,11 +59,7 @@ protected:
 
     std::shared_ptr<Platform::Template> Screen(const std::string& name)
     {
-        auto made = std::make_shared<Platform::Template>();
-        made->path = name;
-        auto tree = std::make_shared<nlohmann::json>(nlohmann::json{{"name", name}});
-        made->tree = std::shared_ptr<const void>(tree, tree.get());
-        return made;
+        return Fixtures::TemplateOf(name, {{"name", name}});
     }
 
     // Starts the story of `groups` for player `human` with the hero, and plays up to the first battle.

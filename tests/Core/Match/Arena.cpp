@@ -8,6 +8,7 @@
 #include "Core/Definitions/MoveSet/MoveSetInfo.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Registration.h"
+#include "Core/fixtures/Templates.h"
 #include "Platform/Animation/ModelInstance.h"
 #include "Platform/Assets/AssetDatabase.h"
 #include "Platform/Render/Components.h"
@@ -137,11 +138,7 @@ std::shared_ptr<Ovak3D::MoveInfo> Arena::Move(const char* name, int32_t totalFra
 
 std::shared_ptr<Platform::Template> Arena::TemplateNamed(const std::string& path, const nlohmann::json& tree)
 {
-    auto made = std::make_shared<Platform::Template>();
-    made->path = path;
-    auto copy = std::make_shared<nlohmann::json>(tree);
-    made->tree = std::shared_ptr<const void>(copy, copy.get());
-    return made;
+    return Fixtures::TemplateOf(path, tree);
 }
 
 void Arena::ListenToTheGame()

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "../fixtures/SparringFighters.h"
 #include "Core/Animation/AnimatorControl.h"
 #include "Core/Animation/LegacyControl.h"
@@ -220,10 +218,7 @@ TEST_F(Restore, ClipsThatDoNotPlayComeBackAsTheyWere)
 
 TEST_F(Restore, SpawnedObjectsAndTheFightCameraFollowTheStoredFrame)
 {
-    auto effect = std::make_shared<Platform::Template>();
-    effect->path = "effects/spark";
-    auto tree = std::make_shared<nlohmann::json>(nlohmann::json{{"name", "Spark"}});
-    effect->tree = std::shared_ptr<const void>(tree, tree.get());
+    const auto effect = Fixtures::TemplateOf("effects/spark", {{"name", "Spark"}});
     Platform::SceneObject* spark =
         Ovak::SpawnGameObject(*effect, glm::vec3(1, 2, 0), glm::quat(1, 0, 0, 0), int64_t(30), true, "spark");
     Platform::SceneObject* smoke =
@@ -278,10 +273,7 @@ TEST_F(Restore, AProjectileRetiredForRoomIsGoneFromTheFightWhateverBecomesOfItsO
     const FluxStates stored = FluxStateTracker::SaveGameState(Ovak::currentFrame);
     Play(Ovak::currentFrame);
     const FluxStates next = FluxStateTracker::SaveGameState(Ovak::currentFrame);
-    auto effect = std::make_shared<Platform::Template>();
-    effect->path = "effects/dust";
-    auto tree = std::make_shared<nlohmann::json>(nlohmann::json{{"name", "Dust"}});
-    effect->tree = std::shared_ptr<const void>(tree, tree.get());
+    const auto effect = Fixtures::TemplateOf("effects/dust", {{"name", "Dust"}});
     for (const char* id : {"dust1", "dust2"})
         Ovak::SpawnGameObject(*effect, glm::vec3(0), glm::quat(1, 0, 0, 0), int64_t(30), false, id);
     Play(Ovak::currentFrame);

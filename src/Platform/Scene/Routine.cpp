@@ -1,5 +1,7 @@
 #include "Platform/Scene/Routine.h"
 
+#include <utility>
+
 #include "Platform/Scene/Time.h"
 
 namespace Platform {
@@ -46,37 +48,38 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Detail::RoutinePromise> ro
     routine.promise().wait = std::move(wait);
 }
 
-WaitAwaiter Wait(double seconds)
+namespace {
+
+// A wait of `kind` that begins in this frame; `until` is the clock time it ends at, for the timed kinds.
+WaitAwaiter WaitOf(Detail::RoutineWait::Kind kind, double until = 0.0)
 {
     WaitAwaiter a;
-    a.wait.kind = Detail::RoutineWait::Kind::ScaledTime;
-    a.wait.until = Time::time() + seconds;
+    a.wait.kind = kind;
+    a.wait.until = until;
     a.wait.frame = Time::frameCount();
     return a;
+}
+
+} // namespace
+
+WaitAwaiter Wait(double seconds)
+{
+    return WaitOf(Detail::RoutineWait::Kind::ScaledTime, Time::time() + seconds);
 }
 
 WaitAwaiter WaitRealtime(double seconds)
 {
-    WaitAwaiter a;
-    a.wait.kind = Detail::RoutineWait::Kind::RealTime;
-    a.wait.until = Time::realtimeSinceStartup() + seconds;
-    a.wait.frame = Time::frameCount();
-    return a;
+    return WaitOf(Detail::RoutineWait::Kind::RealTime, Time::realtimeSinceStartup() + seconds);
 }
 
 WaitAwaiter NextFrame()
 {
-    WaitAwaiter a;
-    a.wait.kind = Detail::RoutineWait::Kind::NextFrame;
-    a.wait.frame = Time::frameCount();
-    return a;
+    return WaitOf(Detail::RoutineWait::Kind::NextFrame);
 }
 
 WaitAwaiter WaitUntil(std::function<bool()> predicate)
 {
-    WaitAwaiter a;
-    a.wait.kind = Detail::RoutineWait::Kind::Until;
-    a.wait.frame = Time::frameCount();
+    WaitAwaiter a = WaitOf(Detail::RoutineWait::Kind::Until);
     a.wait.predicate = std::move(predicate);
     return a;
 }

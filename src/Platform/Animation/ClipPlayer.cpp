@@ -293,10 +293,8 @@ bool ClipPlayer::EvaluatePose(const Rig& rig, Pose& pose)
     std::stable_sort(playing.begin(), playing.end(),
                      [](const ClipState* a, const ClipState* b) { return a->layer > b->layer; });
     const size_t n = rig.size();
-    std::vector<float> remaining(n, 1.0f), total(n), weight(n, 0.0f);
-    std::vector<glm::vec3> translation(n, glm::vec3(0.0f)), scale(n, glm::vec3(0.0f));
-    std::vector<glm::vec4> rotation(n, glm::vec4(0.0f));
-    std::vector<glm::quat> reference(n);
+    std::vector<float> remaining(n, 1.0f), total(n);
+    std::vector<BoneBlend> sums(n);
     std::vector<std::vector<char>> animates(playing.size(), std::vector<char>(n, 0));
     for (size_t k = 0; k < playing.size(); ++k)
         for (int bone : rig.Binding(playing[k]->clip->tracks))
@@ -318,29 +316,16 @@ bool ClipPlayer::EvaluatePose(const Rig& rig, Pose& pose)
                 if (!animates[k][b] || remaining[b] <= 0.0f)
                     continue;
                 const float w = playing[k]->weight * (total[b] > remaining[b] ? remaining[b] / total[b] : 1.0f);
-                glm::quat q = scratch[b].rotation;
-                if (weight[b] <= 0.0f)
-                    reference[b] = q;
-                else if (glm::dot(reference[b], q) < 0.0f)
-                    q = -q;
-                translation[b] += scratch[b].translation * w;
-                rotation[b] += glm::vec4(q.x, q.y, q.z, q.w) * w;
-                scale[b] += scratch[b].scale * w;
-                weight[b] += w;
+                sums[b].Add(scratch[b], w, sums[b].weight <= 0.0f);
             }
         }
         for (size_t b = 0; b < n; ++b)
             remaining[b] -= std::min(total[b], remaining[b]);
         i = end;
     }
-    for (size_t b = 0; b < n && b < pose.size(); ++b) {
-        if (weight[b] <= 0.0f)
-            continue; // no clip moves it: its rest placement
-        pose[b].translation = translation[b] / weight[b];
-        pose[b].scale = scale[b] / weight[b];
-        const glm::vec4 r = rotation[b];
-        pose[b].rotation = glm::length(r) > 0.0f ? glm::normalize(glm::quat(r.w, r.x, r.y, r.z)) : reference[b];
-    }
+    for (size_t b = 0; b < n && b < pose.size(); ++b)
+        if (sums[b].weight > 0.0f) // else no clip moves it: its rest placement
+            sums[b].Average(pose[b], sums[b].weight);
     return true;
 }
 

@@ -204,26 +204,36 @@ glm::vec3 SampleRootTranslation(const Rig& rig, const AnimationClip& clip, float
     return rig.rest[bone].translation;
 }
 
-PoseBlender::PoseBlender(const Rig& rig)
-    : rig(rig), translations(rig.size(), glm::vec3(0.0f)), rotations(rig.size(), glm::vec4(0.0f)),
-      scales(rig.size(), glm::vec3(0.0f)), reference(rig.size())
-{}
+void BoneBlend::Add(const BonePose& placement, float w, bool first)
+{
+    glm::quat q = placement.rotation;
+    if (first)
+        reference = q;
+    else if (glm::dot(reference, q) < 0.0f)
+        q = -q;
+    translation += placement.translation * w;
+    rotation += glm::vec4(q.x, q.y, q.z, q.w) * w;
+    scale += placement.scale * w;
+    weight += w;
+}
+
+void BoneBlend::Average(BonePose& into, float total) const
+{
+    into.translation = translation / total;
+    into.scale = scale / total;
+    const glm::quat q(rotation.w, rotation.x, rotation.y, rotation.z);
+    into.rotation = glm::length(rotation) > 0.0f ? glm::normalize(q) : reference;
+}
+
+PoseBlender::PoseBlender(const Rig& rig) : rig(rig), bones(rig.size()) {}
 
 void PoseBlender::Add(const Pose& pose, float weight)
 {
     if (!(weight > 0.0f))
         return;
     const bool first = total <= 0.0f;
-    for (size_t b = 0; b < rig.size() && b < pose.size(); ++b) {
-        glm::quat q = pose[b].rotation;
-        if (first)
-            reference[b] = q;
-        else if (glm::dot(reference[b], q) < 0.0f)
-            q = -q;
-        translations[b] += pose[b].translation * weight;
-        rotations[b] += glm::vec4(q.x, q.y, q.z, q.w) * weight;
-        scales[b] += pose[b].scale * weight;
-    }
+    for (size_t b = 0; b < rig.size() && b < pose.size(); ++b)
+        bones[b].Add(pose[b], weight, first);
     total += weight;
 }
 
@@ -232,13 +242,8 @@ void PoseBlender::Finish(Pose& pose) const
     if (total <= 0.0f)
         return;
     pose.resize(rig.size());
-    for (size_t b = 0; b < rig.size(); ++b) {
-        pose[b].translation = translations[b] / total;
-        pose[b].scale = scales[b] / total;
-        const glm::vec4 r = rotations[b];
-        const glm::quat q(r.w, r.x, r.y, r.z);
-        pose[b].rotation = glm::length(r) > 0.0f ? glm::normalize(q) : reference[b];
-    }
+    for (size_t b = 0; b < rig.size(); ++b)
+        bones[b].Average(pose[b], total);
 }
 
 void BlendInto(Pose& into, const Pose& other, float weight)

@@ -79,6 +79,22 @@ void SampleClip(const Rig& rig, const AnimationClip& clip, float clipTime, Pose&
 // The root-motion bone's translation in the clip at `clipTime`, or its rest translation when no track moves it.
 glm::vec3 SampleRootTranslation(const Rig& rig, const AnimationClip& clip, float clipTime);
 
+// Weighted placements of one bone summed for their average: rotations are summed on the half of the sphere of the
+// first one added, so that the average follows the shorter arc.
+struct BoneBlend
+{
+    glm::vec3 translation{0.0f};
+    glm::vec4 rotation{0.0f};
+    glm::vec3 scale{0.0f};
+    glm::quat reference{}; // the first rotation added
+    float weight = 0.0f;   // the sum of the weights added
+
+    // `first` says that `placement` is the first one added.
+    void Add(const BonePose& placement, float w, bool first);
+    // The sums divided by `total`, the rotation normalized (the first one added when the sum is zero).
+    void Average(BonePose& into, float total) const;
+};
+
 // Accumulates weighted poses and gives their blend: translations and scales averaged, rotations averaged along the
 // shorter arc and normalized. Weights need not sum to 1; they are normalized.
 class PoseBlender
@@ -92,10 +108,7 @@ public:
 
 private:
     const Rig& rig;
-    std::vector<glm::vec3> translations;
-    std::vector<glm::vec4> rotations;
-    std::vector<glm::vec3> scales;
-    std::vector<glm::quat> reference; // the first rotation added to each bone, to pick the arc
+    std::vector<BoneBlend> bones;
     float total = 0.0f;
 };
 

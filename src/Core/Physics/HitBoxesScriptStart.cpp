@@ -22,6 +22,21 @@ const std::vector<std::shared_ptr<MoveInfo>>& MovesOf(const Platform::Ref<MoveSe
     return none;
 }
 
+// Calls `visit` with every move of the list; an empty entry is skipped, and the first one is logged.
+template <class Visit>
+void ForEachMove(const std::vector<std::shared_ptr<MoveInfo>>& moves, Visit visit)
+{
+    bool warned = false;
+    for (const std::shared_ptr<MoveInfo>& move : moves) {
+        if (move) {
+            visit(*move);
+        } else if (!warned) {
+            Log::Warning(emptyEntries);
+            warned = true;
+        }
+    }
+}
+
 bool NeedsBounds(const MoveInfo& move)
 {
     for (const Hit& hit : move.hits)
@@ -67,15 +82,8 @@ FPVector HitBoxesScript::GetDeltaPosition() const
 
 void HitBoxesScript::BindInvincibleBodyParts(const std::vector<std::shared_ptr<MoveInfo>>& moves)
 {
-    bool warned = false;
-    for (const std::shared_ptr<MoveInfo>& move : moves) {
-        if (!move) {
-            if (!warned)
-                Log::Warning(emptyEntries);
-            warned = true;
-            continue;
-        }
-        for (InvincibleBodyParts& invincible : move->invincibleBodyParts) {
+    ForEachMove(moves, [this](MoveInfo& move) {
+        for (InvincibleBodyParts& invincible : move.invincibleBodyParts) {
             invincible.hitBoxes.clear();
             for (BodyPart bodyPart : invincible.bodyParts)
                 for (HitBox& box : autoHitBoxes)
@@ -84,7 +92,7 @@ void HitBoxesScript::BindInvincibleBodyParts(const std::vector<std::shared_ptr<M
                         break;
                     }
         }
-    }
+    });
 }
 
 void HitBoxesScript::UpdateRenderer()
@@ -94,16 +102,8 @@ void HitBoxesScript::UpdateRenderer()
 
 void HitBoxesScript::UpdateRenderer(const std::vector<std::shared_ptr<MoveInfo>>& moves)
 {
-    bool needsBounds = false, warned = false;
-    for (const std::shared_ptr<MoveInfo>& move : moves) {
-        if (!move) {
-            if (!warned)
-                Log::Warning(emptyEntries);
-            warned = true;
-            continue;
-        }
-        needsBounds = needsBounds || NeedsBounds(*move);
-    }
+    bool needsBounds = false;
+    ForEachMove(moves, [&needsBounds](const MoveInfo& move) { needsBounds = needsBounds || NeedsBounds(move); });
     if (!needsBounds)
         return;
     characterRenderer = gameObject().GetComponentInChildren<Platform::MeshRenderer>(true);

@@ -157,11 +157,6 @@ void Window::Present()
         SDL_GL_SwapWindow(window);
 }
 
-void Window::SetTitle(const std::string& title)
-{
-    SDL_SetWindowTitle(window, title.c_str());
-}
-
 std::string Window::GlVersion() const
 {
     const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));

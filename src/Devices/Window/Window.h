@@ -44,7 +44,6 @@ public:
     void Resize(int width, int height);
     // Shows the frame drawn (nothing headless: the offscreen surface is never shown).
     void Present();
-    void SetTitle(const std::string& title);
     SDL_Window* Handle() const { return window; }
     // The context's version text ("OpenGL ES 3.2 Mesa ...") and renderer text.
     std::string GlVersion() const;

@@ -397,30 +397,6 @@ void Animator::SetFloat(std::string_view name, float value)
         p->value = value;
 }
 
-int Animator::GetInteger(std::string_view name) const
-{
-    const ParameterValue* p = Parameter(name, AnimatorParameter::Type::Int);
-    return p ? static_cast<int>(p->value) : 0;
-}
-
-void Animator::SetInteger(std::string_view name, int value)
-{
-    if (ParameterValue* p = Parameter(name, AnimatorParameter::Type::Int))
-        p->value = static_cast<float>(value);
-}
-
-void Animator::SetTrigger(std::string_view name)
-{
-    if (ParameterValue* p = Parameter(name, AnimatorParameter::Type::Trigger))
-        p->value = 1.0f;
-}
-
-void Animator::ResetTrigger(std::string_view name)
-{
-    if (ParameterValue* p = Parameter(name, AnimatorParameter::Type::Trigger))
-        p->value = 0.0f;
-}
-
 // ---- time and root motion -------------------------------------------------------------------------------------------
 
 glm::vec3 Animator::RootPosition(const Rig& rig, const AnimatorState& state, float normalizedTime) const

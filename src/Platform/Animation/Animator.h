@@ -173,10 +173,6 @@ public:
     void SetBool(std::string_view name, bool value);
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    int GetInteger(std::string_view name) const;
-    void SetInteger(std::string_view name, int value);
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
 
     // The root motion of the last Advance, in world space.
     glm::vec3 deltaPosition() const { return lastDelta; }

@@ -448,11 +448,6 @@ void HouseAdvertising::BeginFrame()
         shown->Step();
 }
 
-bool HouseAdvertising::IsShowingFullScreen() const
-{
-    return showing != nullptr;
-}
-
 bool HouseAdvertising::LoadInventory(std::string& error)
 {
     if (stock)

@@ -79,9 +79,6 @@ public:
 
     void BeginFrame() override;
 
-    // The full-screen advertisement on the screen now, if any (the script driver and tests look at it).
-    bool IsShowingFullScreen() const;
-
     // Runs `action` during the next frame (the service's completions and events).
     void Later(std::function<void()> action);
 

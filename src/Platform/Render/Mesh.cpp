@@ -51,24 +51,6 @@ void Mesh::RecalculateBounds()
         bounds.Add(p);
 }
 
-void Mesh::RecalculateNormals()
-{
-    normals.assign(positions.size(), glm::vec3(0.0f));
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a >= positions.size() || b >= positions.size() || c >= positions.size())
-            continue;
-        const glm::vec3 n = glm::cross(positions[c] - positions[a], positions[b] - positions[a]);
-        normals[a] += n;
-        normals[b] += n;
-        normals[c] += n;
-    }
-    for (glm::vec3& n : normals) {
-        const float length = glm::length(n);
-        n = length > 1e-12f ? n / length : glm::vec3(0, 1, 0);
-    }
-}
-
 namespace {
 
 // Adds the quad a-b-c-d, listed clockwise seen from the front, as two counter-clockwise triangles.

@@ -55,8 +55,6 @@ public:
     // The ranges to draw: `subMeshes`, or one range over everything.
     std::vector<SubMesh> Ranges() const;
     void RecalculateBounds();
-    // Smooth normals from the triangles (area-weighted); in left-handed space (c - a) x (b - a) points out.
-    void RecalculateNormals();
 
     // Procedural shapes centred on the origin (a plane lies in x-z facing +y). Counts are clamped to sane minimums.
     static std::shared_ptr<Mesh> Box(const glm::vec3& size);

@@ -381,11 +381,6 @@ void Component::StopRoutine(RoutineId id)
             StopRoutineIn(*slot);
 }
 
-void Component::StopAllRoutines()
-{
-    World::StopRoutinesOf(Handle());
-}
-
 void World::StopRoutinesOf(uint64_t owner)
 {
     for (auto& slot : Get().routines)

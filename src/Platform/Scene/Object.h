@@ -95,7 +95,6 @@ public:
     // destruction. Starting one on a component that is not active and enabled logs a warning and gives no id.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
-    void StopAllRoutines();
 
     // Delayed calls of a member function of this component, after `seconds` of scaled game time (0: in this or
     // the next frame's delayed-call phase). They survive disabling and hiding and end with the component.
@@ -158,7 +157,6 @@ public:
     Transform* GetChild(size_t index) const { return children.at(index); }
     const std::vector<Transform*>& Children() const { return children; }
     void SetSiblingIndex(size_t index);
-    size_t GetSiblingIndex() const;
     // The descendant at a '/'-separated path of names ("Panel/Button"), or null.
     Transform* Find(std::string_view path) const;
 
@@ -178,7 +176,6 @@ public:
     glm::vec3 up() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-    glm::vec3 TransformDirection(const glm::vec3& local) const;
     void Translate(const glm::vec3& world);
     void Rotate(const glm::vec3& eulerDegrees);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});

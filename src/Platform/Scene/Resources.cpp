@@ -10,18 +10,14 @@ namespace Platform {
 
 namespace {
 
-std::string& Folder()
+// The folder below the data folder that named resources are read from.
+const std::string& Folder()
 {
-    static std::string folder = "resources";
+    static const std::string folder = "resources";
     return folder;
 }
 
 } // namespace
-
-void Resources::SetFolder(std::string folder)
-{
-    Folder() = std::move(folder);
-}
 
 std::string Resources::PathOf(std::string_view name)
 {

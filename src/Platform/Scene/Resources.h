@@ -27,9 +27,6 @@ public:
 
     // Forgets loaded assets that nothing else holds any more; returns how many were released.
     static size_t UnloadUnusedAssets();
-
-    // The folder below the data folder (default "resources").
-    static void SetFolder(std::string folder);
 };
 
 } // namespace Platform

@@ -113,20 +113,6 @@ void Transform::SetSiblingIndex(size_t index)
         move(scene->roots, &self);
 }
 
-size_t Transform::GetSiblingIndex() const
-{
-    const SceneObject& self = gameObject();
-    if (parentTransform) {
-        const auto& list = parentTransform->children;
-        return static_cast<size_t>(std::find(list.begin(), list.end(), this) - list.begin());
-    }
-    if (const Scene* scene = self.scene()) {
-        const auto& list = scene->roots;
-        return static_cast<size_t>(std::find(list.begin(), list.end(), &self) - list.begin());
-    }
-    return 0;
-}
-
 Transform* Transform::Find(std::string_view path) const
 {
     const Transform* at = this;
@@ -232,11 +218,6 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const
 {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
-}
-
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const
-{
-    return rotation() * local;
 }
 
 void Transform::Translate(const glm::vec3& world)

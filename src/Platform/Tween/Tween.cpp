@@ -345,16 +345,6 @@ bool Tween::IsComplete() const
     return data && data->complete;
 }
 
-int Tween::CompletedLoops() const
-{
-    return data ? data->completedLoops : 0;
-}
-
-float Tween::Elapsed() const
-{
-    return data ? data->position : 0.0f;
-}
-
 Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration)
 {
     return Tween(Make<float>(std::move(getter), std::move(setter), end, duration));
@@ -403,19 +393,6 @@ int Tweens::Rewind(const void* target, bool includeDelay)
 int Tweens::Restart(const void* target, bool includeDelay)
 {
     return ForTarget(target, [includeDelay](const std::shared_ptr<Data>& d) { Tween(d).Restart(includeDelay); });
-}
-
-int Tweens::KillAll(bool complete)
-{
-    const std::vector<std::shared_ptr<Data>> list = All();
-    int count = 0;
-    for (const auto& d : list)
-        if (!d->killed) {
-            Tween(d).Kill(complete);
-            ++count;
-        }
-    std::erase_if(All(), [](const std::shared_ptr<Data>& d) { return d->killed; });
-    return count;
 }
 
 int Tweens::ActiveCount()

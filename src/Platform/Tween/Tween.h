@@ -67,9 +67,6 @@ public:
     bool IsActive() const;
     bool IsPlaying() const;
     bool IsComplete() const;
-    int CompletedLoops() const;
-    // Seconds played of the current loop, delay excluded.
-    float Elapsed() const;
     explicit operator bool() const { return IsActive(); }
 
     // The value animators; see Tweens for the helpers on transforms and interface elements.
@@ -101,7 +98,6 @@ public:
     static int Complete(const void* target);
     static int Rewind(const void* target, bool includeDelay = true);
     static int Restart(const void* target, bool includeDelay = true);
-    static int KillAll(bool complete = false);
     // Animations not killed yet.
     static int ActiveCount();
     static bool IsTweening(const void* target);

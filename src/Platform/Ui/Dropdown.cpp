@@ -45,13 +45,6 @@ void Dropdown::AddOptions(const std::vector<std::string>& texts)
     RefreshShownValue();
 }
 
-void Dropdown::ClearOptions()
-{
-    options.clear();
-    value = 0;
-    RefreshShownValue();
-}
-
 namespace {
 
 constexpr float listInset = 6, listGap = 4, screenMargin = 8;

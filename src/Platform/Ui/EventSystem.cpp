@@ -107,14 +107,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 point) const
     return hits;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const
-{
-    for (const PointerState& s : pointers)
-        if (s.data.pointerId == pointerId)
-            return s.data.pointerCurrentRaycast != nullptr;
-    return false;
-}
-
 EventSystem::PointerState& EventSystem::StateOf(int id)
 {
     for (PointerState& s : pointers)

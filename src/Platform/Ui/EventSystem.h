@@ -214,8 +214,6 @@ public:
     // Every graphic under a screen point, front-most first (canvas order, then reverse tree order), that is a
     // raycast target inside its masks, under groups that block raycasts.
     std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint) const;
-    // Whether any pointer is over an interface element now.
-    bool IsPointerOverGameObject(int pointerId = UiPointer::mouseId) const;
 
     // Handles one frame of input: layout, pointers, then navigation. Update calls it with UiFrameInput::current, once
     // for each input given with UiFrameInput::NextFrame; an EventSystem that is disabled (as during screen fades)

@@ -388,16 +388,6 @@ glm::vec2 Image::PreferredSize()
     return UvOf(*sprite).pixelSize * (100.0f / sprite->pixelsPerUnit);
 }
 
-void Image::SetNativeSize()
-{
-    RectTransform* rt = rectTransform();
-    const glm::vec2 size = PreferredSize();
-    if (!rt || size.x <= 0 || size.y <= 0)
-        return;
-    RectLayout::SetSizeWithCurrentAnchors(*rt, 0, size.x);
-    RectLayout::SetSizeWithCurrentAnchors(*rt, 1, size.y);
-}
-
 void Image::Describe(Reflect::Fields<Image>& f)
 {
     // In data the kind is "imageType": a component's "type" names the component.

@@ -194,8 +194,6 @@ public:
 
     void PopulateMesh(VertexHelper& mesh) override;
     glm::vec2 PreferredSize() override;
-    // Sets the rectangle's size to the sprite's size in pixels.
-    void SetNativeSize();
 
     static void Describe(Reflect::Fields<Image>& f);
 

@@ -149,10 +149,6 @@ float ScrollRect::verticalNormalizedPosition()
 {
     return NormalizedPosition(1);
 }
-void ScrollRect::SetHorizontalNormalizedPosition(float value)
-{
-    SetNormalizedPosition(0, value);
-}
 void ScrollRect::SetVerticalNormalizedPosition(float value)
 {
     SetNormalizedPosition(1, value);

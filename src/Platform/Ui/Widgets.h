@@ -107,7 +107,6 @@ public:
     // 0 shows the content's left (bottom) end, 1 its right (top) end.
     float horizontalNormalizedPosition();
     float verticalNormalizedPosition();
-    void SetHorizontalNormalizedPosition(float value);
     void SetVerticalNormalizedPosition(float value);
     void StopMovement() { velocity = {0, 0}; }
 
@@ -169,7 +168,6 @@ public:
     void SetValueWithoutNotify(int32_t v);
     void RefreshShownValue();
     void AddOptions(const std::vector<std::string>& texts);
-    void ClearOptions();
     // Opens the list (a blocker over the screen and the items, on the top of the root canvas), selecting the item
     // of the current value; closes it again.
     void Show();

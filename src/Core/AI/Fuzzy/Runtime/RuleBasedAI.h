@@ -145,7 +145,6 @@ private:
     void QueueMovement(const MovementInfo& movement, ControlsScript& self, ControlsScript& opponent);
     InputDictionary NeutralFrame() const;
     std::shared_ptr<const FrameSequence> BasicSequence(AIReactionType type) const;
-    void AddBasicCandidates(ControlsScript& self, ControlsScript& opponent, int32_t jumpPad);
     float AttackDesirability(const MoveInfo& move, const ControlsScript& opponent, float maxGauge,
                              float defaultValue) const;
     float Output(const char* name) const;

@@ -51,6 +51,13 @@ LightingSetup StageLighting()
     return l;
 }
 
+// The pixel of a `width` x `height` picture that `pass` projects `world` onto.
+glm::ivec2 PixelOf(const CameraPass& pass, glm::vec3 world, int width, int height)
+{
+    const glm::vec4 clip = pass.projection * pass.view * glm::vec4(world, 1);
+    return {int((clip.x / clip.w * 0.5f + 0.5f) * float(width)), int((0.5f - clip.y / clip.w * 0.5f) * float(height))};
+}
+
 } // namespace
 
 class ToonScene : public GfxTest
@@ -180,8 +187,7 @@ TEST_F(GfxTest, SkinnedMeshFollowsItsJointMatrices)
     renderer->EndFrame();
     const CpuImage image = renderer->ReadFrame();
     EXPECT_EQ(Luma(At(image, width / 2, height / 2)), 0) << "the rest place is empty";
-    const glm::vec4 clip = pass.projection * pass.view * glm::vec4(2, 0, 0, 1);
-    const int x = int((clip.x / clip.w * 0.5f + 0.5f) * width);
+    const int x = PixelOf(pass, {2, 0, 0}, width, height).x;
     EXPECT_EQ(Luma(At(image, x, height / 2)), 255) << "joint 1 moved the box 2 units right";
 }
 
@@ -299,8 +305,8 @@ TEST_F(GfxTest, BlendedSurfacesSpritesAndBillboardsDrawOverTheOpaqueOnes)
     renderer->EndFrame();
     const CpuImage image = renderer->ReadFrame();
     auto pixel = [&](glm::vec3 world) {
-        const glm::vec4 clip = pass.projection * pass.view * glm::vec4(world, 1);
-        return At(image, int((clip.x / clip.w * 0.5f + 0.5f) * width), int((0.5f - clip.y / clip.w * 0.5f) * height));
+        const glm::ivec2 p = PixelOf(pass, world, width, height);
+        return At(image, p.x, p.y);
     };
     const Rgba behindGlass = pixel({-2, 0, 0}), cut = pixel({2, 0, 0});
     EXPECT_NEAR(behindGlass.r, 128, 3) << "half of the red wall through the glass";
@@ -424,9 +430,8 @@ TEST_F(GfxTest, ColoursPerVertexTintOnlyTheMeshesThatHaveThem)
     renderer->EndFrame();
     const CpuImage image = renderer->ReadFrame();
     auto at = [&](glm::vec3 world) {
-        const glm::vec4 clip = pass.projection * pass.view * glm::vec4(world, 1);
-        return At(image, int((clip.x / clip.w * 0.5f + 0.5f) * float(width)),
-                  int((0.5f - clip.y / clip.w * 0.5f) * float(height)));
+        const glm::ivec2 p = PixelOf(pass, world, width, height);
+        return At(image, p.x, p.y);
     };
     const Rgba unlitTinted = at({-1.5f, 0.8f, -0.5f}), unlitPlain = at({1.5f, 0.8f, -0.5f});
     const Rgba litTinted = at({-1.5f, -0.8f, -0.5f}), litPlain = at({1.5f, -0.8f, -0.5f});

@@ -1,7 +1,8 @@
 """Writes the fighters' data from art/fight/cast.py: for each fighter its character, model templates, move sets and
 moves, and the hit-box bindings the map baker reads; the baked maps are renamed into each move set's map file.
 
-    python3 art/fight/make.py [--maps]      (--maps: bake the hit-box maps first, with the built map baker)
+    python3 art/fight/make.py [--maps]      (--maps: bake the hit-box maps first, with the built map baker;
+                                                without it the maps files are left alone)
 
 Everything lands in assets/fighters/NAME/. Rows repeat across the cast, so they are written here, never by hand.
 """
@@ -210,7 +211,7 @@ class Fighter:
         start = max(1, frame(contact) - 1)
         active = min(row.get("active", 1), total - start - 1)  # a hit never outlasts its clip
         move = {
-            "guid": self.guid(name), "moveName": f"{self.name}:{name}", "description": row["title"],
+            "guid": self.guid(name), "moveName": row["title"], "description": row["title"],
             "animData": self.clip(cast.clip_name(row)), "wrapMode": "Once", "fps": FPS,
             "totalFrames": total, "startUpFrames": start, "activeFrames": active,
             "recoveryFrames": max(1, total - start - active), "_blendingIn": 0.05, "_blendingOut": 0.1,
@@ -562,7 +563,8 @@ class Fighter:
             write(move_path(n, row["name"]), self.move(row))
         for stance in self.stances():
             write(fighter_path(n, f"{n}_{stance.lower()}.json"), self.move_set(stance))
-            write(fighter_path(n, f"{n}_{stance.lower()}_maps.json"), self.maps(stance, baked, rows), compact=True)
+            if baked is not None:  # without a bake the maps on disk stay as they are
+                write(fighter_path(n, f"{n}_{stance.lower()}_maps.json"), self.maps(stance, baked, rows), compact=True)
         write(fighter_path(n, f"{n}_boxes.json"),
               [{"bodyPart": part, "bone": bone} for part, bone, radius, kind, height in self.boxes])
 
@@ -600,7 +602,7 @@ def main(argv):
         baker = baker or os.path.join(ROOT, "build", "release", "tools", "bake-hitboxes")
     for name in FIGHTERS:
         fighter = Fighter(name)
-        baked = {}
+        baked = None
         if baker:
             fighter.write_all({})  # the box bindings the baker reads
             baked = bake(name, baker)

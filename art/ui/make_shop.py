@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the move shop's records (assets/shop/*.json) from the cast's fight data: every move that another move
-unlocks through a move-lock link is for sale, under the name by which the fight asks for it, with the inputs
+unlocks through a move-lock link is for sale, under the name by which the fight asks for it (its title), with the inputs
 that perform it (the parent move's, then its own) as icons, the button that performs it as its entry's icon, and
 its preview movie (video/shop/NAME.ogv, recorded from the game by art/video/record_shop_previews.py).
 
@@ -34,7 +34,9 @@ def main():
             move = json.load(open(os.path.join(ASSETS, link["linkableMoves"][0])))
             inputs = icons(parent.get("defaultInputs", {})) + icons(move.get("defaultInputs", {}))
             # The entry shows the button that performs the move.
-            name = move["moveName"].replace(":", "_").lower()
+            # Named after the fighter and the move's file: fighters/tovin/moves/Backfist.json is tovin_backfist.
+            move_path = link["linkableMoves"][0]
+            name = "%s_%s" % (move_path.split("/")[1], os.path.splitext(os.path.basename(move_path))[0].lower())
             record = {"moveIndex": index, "moveName": move["moveName"], "price": PRICES[index % len(PRICES)],
                       "icon": inputs[-1], "previewVideo": "video/shop/%s.ogv" % name, "moveIcons": inputs}
             with open(os.path.join(out, name + ".json"), "w") as f:

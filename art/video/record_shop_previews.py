@@ -53,9 +53,14 @@ def parent_of(assets, move_path):
     sys.exit("record_shop_previews: no move opens %s" % move_path)
 
 
-def move_file(record):
-    fighter, name = record["moveName"].split(":", 1)
-    return fighter, "fighters/%s/moves/%s.json" % (fighter, name)
+def move_file(assets, record):
+    """(fighter, path under assets) of the move a shop record sells: the move that bears its name."""
+    for path in sorted(glob.glob(os.path.join(assets, "fighters", "*", "moves", "*.json"))):
+        with open(path) as f:
+            if json.load(f).get("moveName") == record["moveName"]:
+                relative = os.path.relpath(path, assets)
+                return relative.split(os.sep)[1], relative.replace(os.sep, "/")
+    sys.exit("record_shop_previews: no move is named %s" % record["moveName"])
 
 
 def inputs(move):
@@ -71,7 +76,7 @@ def inputs(move):
 
 
 def driver_script(assets, record, folder):
-    fighter, path = move_file(record)
+    fighter, path = move_file(assets, record)
     with open(os.path.join(assets, path)) as f:
         move = json.load(f)
     parent, opens = parent_of(assets, path)

@@ -75,8 +75,8 @@ TEST_F(ShopTest, EveryShopMoveIsListedWithItsPriceAndNoneIsOwned)
     Open(0);
     ASSERT_EQ(shop->moveButtons.size(), shop->allMoves.size());
     EXPECT_EQ(shop->moveButtons.size(), 8u);
-    MoveButton& entry = Entry("tovin:TideBreaker");
-    EXPECT_EQ(entry.moveNameText->text, "tovin:TideBreaker");
+    MoveButton& entry = Entry("Tide Breaker");
+    EXPECT_EQ(entry.moveNameText->text, "Tide Breaker");
     EXPECT_EQ(entry.priceText->text, std::to_string(entry.moveData->price));
     EXPECT_FALSE(entry.equipedicon->activeSelf());
     EXPECT_EQ(shop->coinsText->text, "0");
@@ -88,7 +88,7 @@ TEST_F(ShopTest, EveryShopMoveIsListedWithItsPriceAndNoneIsOwned)
 TEST_F(ShopTest, SelectingAMoveShowsItsInputsWithPlusSignsBetween)
 {
     Open(0);
-    MoveButton& tide = Entry("tovin:TideBreaker");
+    MoveButton& tide = Entry("Tide Breaker");
     tide.button->Press();
     EXPECT_EQ(Row(), (std::vector<std::string>{"ui/icons/arrow_right.png", "+", "ui/icons/arrow_down.png", "+",
                                                "ui/icons/arrow_down_right.png", "+", "ui/icons/button2.png", "+",
@@ -96,7 +96,7 @@ TEST_F(ShopTest, SelectingAMoveShowsItsInputsWithPlusSignsBetween)
     EXPECT_EQ(tide.background->color, tide.selectedColor);
     EXPECT_TRUE(PurchaseShown());
 
-    MoveButton& backfist = Entry("tovin:Backfist");
+    MoveButton& backfist = Entry("Dock Backfist");
     backfist.button->Press();
     Frames(1);
     EXPECT_EQ(Row(), (std::vector<std::string>{"ui/icons/button1.png", "+", "ui/icons/button2.png"}));
@@ -106,12 +106,12 @@ TEST_F(ShopTest, SelectingAMoveShowsItsInputsWithPlusSignsBetween)
 TEST_F(ShopTest, APurchaseIsRecordedOnlyWhenTheWalletSpent)
 {
     Open(150);
-    MoveButton& entry = Entry("tovin:TideBreaker");
+    MoveButton& entry = Entry("Tide Breaker");
     ASSERT_GT(entry.moveData->price, 150);
     entry.button->Press();
     shop->purchaseButton->Press();
     EXPECT_TRUE(Shown(shop->notEnoughCoinsPopup));
-    EXPECT_FALSE(ResourceManager::Instance->IsMoveUnlocked("tovin:TideBreaker"));
+    EXPECT_FALSE(ResourceManager::Instance->IsMoveUnlocked("Tide Breaker"));
     EXPECT_EQ(ResourceManager::Instance->GetCoins(), 150);
     Frames(125);
     EXPECT_FALSE(Shown(shop->notEnoughCoinsPopup));
@@ -119,7 +119,7 @@ TEST_F(ShopTest, APurchaseIsRecordedOnlyWhenTheWalletSpent)
     // The balance fell behind the shop's back: the shop's own count says yes, the wallet says no.
     shop->coins = 1000;
     shop->purchaseButton->Press();
-    EXPECT_FALSE(ResourceManager::Instance->IsMoveUnlocked("tovin:TideBreaker"));
+    EXPECT_FALSE(ResourceManager::Instance->IsMoveUnlocked("Tide Breaker"));
     EXPECT_TRUE(Shown(shop->notEnoughCoinsPopup));
     EXPECT_EQ(shop->coinsText->text, "150");
 }
@@ -127,11 +127,11 @@ TEST_F(ShopTest, APurchaseIsRecordedOnlyWhenTheWalletSpent)
 TEST_F(ShopTest, ABoughtMoveShowsAsOwnedAndCannotBeBoughtAgain)
 {
     Open(400);
-    MoveButton& entry = Entry("tovin:TideBreaker");
+    MoveButton& entry = Entry("Tide Breaker");
     const int32_t price = entry.moveData->price;
     entry.button->Press();
     shop->purchaseButton->Press();
-    EXPECT_TRUE(ResourceManager::Instance->IsMoveUnlocked("tovin:TideBreaker"));
+    EXPECT_TRUE(ResourceManager::Instance->IsMoveUnlocked("Tide Breaker"));
     EXPECT_EQ(ResourceManager::Instance->GetCoins(), 400 - price);
     EXPECT_EQ(shop->coinsText->text, std::to_string(400 - price));
     EXPECT_TRUE(Shown(shop->purchasedPopup));
@@ -139,7 +139,7 @@ TEST_F(ShopTest, ABoughtMoveShowsAsOwnedAndCannotBeBoughtAgain)
     EXPECT_FALSE(entry.priceText->transform().parent()->gameObject().activeSelf());
     EXPECT_FALSE(PurchaseShown());
 
-    Entry("tovin:Backfist").button->Press();
+    Entry("Dock Backfist").button->Press();
     EXPECT_TRUE(PurchaseShown());
     entry.button->Press();
     EXPECT_FALSE(PurchaseShown()) << "a bought move offers no purchase";
@@ -156,9 +156,9 @@ TEST_F(ShopTest, SelectingAMovePlaysItsPreviewFromTheStartOnTheDisplay)
     EXPECT_FALSE(player.clip) << "the shop opens with no preview";
     EXPECT_FALSE(player.isPlaying());
 
-    Entry("tovin:TideBreaker").button->Press();
+    Entry("Tide Breaker").button->Press();
     ASSERT_TRUE(player.clip);
-    EXPECT_EQ(player.clip->path, Entry("tovin:TideBreaker").moveData->previewVideo->path);
+    EXPECT_EQ(player.clip->path, Entry("Tide Breaker").moveData->previewVideo->path);
     EXPECT_TRUE(player.isPlaying());
     ASSERT_TRUE(shop->videoDisplay->image);
     EXPECT_EQ(shop->videoDisplay->image, player.texture());
@@ -168,16 +168,16 @@ TEST_F(ShopTest, SelectingAMovePlaysItsPreviewFromTheStartOnTheDisplay)
     EXPECT_GT(shown, 10);
 
     // Another move starts its own preview from its first picture.
-    Entry("tovin:Backfist").button->Press();
-    EXPECT_EQ(player.clip->path, Entry("tovin:Backfist").moveData->previewVideo->path);
+    Entry("Dock Backfist").button->Press();
+    EXPECT_EQ(player.clip->path, Entry("Dock Backfist").moveData->previewVideo->path);
     EXPECT_LT(player.frame(), shown);
     EXPECT_EQ(shop->videoDisplay->image, player.texture());
 
     // A move without a preview leaves the player as it was.
-    auto bare = std::make_shared<MoveData>(*Entry("tovin:Backfist").moveData);
+    auto bare = std::make_shared<MoveData>(*Entry("Dock Backfist").moveData);
     bare->previewVideo = nullptr;
     shop->SelectMove(bare, nullptr);
-    EXPECT_EQ(player.clip->path, Entry("tovin:Backfist").moveData->previewVideo->path);
+    EXPECT_EQ(player.clip->path, Entry("Dock Backfist").moveData->previewVideo->path);
     EXPECT_TRUE(player.isPlaying());
 }
 

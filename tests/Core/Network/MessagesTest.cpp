@@ -208,7 +208,7 @@ TEST(NetworkMessages, BytesThatDoNotFormAMessageAreRefused)
     // The wrong type byte names both types.
     const Bytes sync = SynchronizationMessage(1, 4, Ovak3D::FluxSyncState(1, 2, 3, 4)).Serialize();
     try {
-        InputBufferMessage(sync, analog);
+        static_cast<void>(InputBufferMessage(sync, analog));
         ADD_FAILURE() << "a synchronization message parsed as an input message";
     } catch (const FormatError& e) {
         EXPECT_STREQ(e.what(), "The message type was Syncronization, but it should have been InputBuffer.");

@@ -482,8 +482,9 @@ def challenge_list():
     options = config().get("challengeModeOptions", [])
     names = challenges() or ["Challenge %d" % (i + 1) for i in range(8)]
     # Two rows of four cards fill the room between the note and the back button: the card's title, what it asks
-    # and, at its foot, the fighter and the clock.
-    card_w, card_h, gap = 290, 170, 20
+    # and, at its foot, the fighter and the clock. What it asks has the room between the two for three lines at its
+    # full size, so a long description never shrinks against the title.
+    card_w, card_h, gap = 290, 190, 16
     cells = []
     for i, title in enumerate(names):
         col, row = i % 4, i // 4
@@ -491,12 +492,12 @@ def challenge_list():
         summary = challenge_summary(challenge) if challenge else ""
         footer = challenge_footer(challenge) if challenge else ""
         cells.append(secondary("Challenge %d" % (i + 1), title,
-                               at(-1.5 * (card_w + gap) + col * (card_w + gap), 66 - row * (card_h + gap), card_w,
+                               at(-1.5 * (card_w + gap) + col * (card_w + gap), 58 - row * (card_h + gap), card_w,
                                   card_h),
                                call(s, c, "SelectChallenge", i + 1), caption_size=30))
         cells[-1]["overrides"][0]["rectTransform"] = rect((0, 1), (1, 1), (0, -8), (-24, 44), (0.5, 1))
         cells[-1]["children"] = [
-            label("Summary", summary, 19, MUTED, "MiddleCenter", BODY, rect((0, 0), (1, 1), (0, 4), (-32, -108)),
+            label("Summary", summary, 19, MUTED, "MiddleCenter", BODY, rect((0, 0), (1, 1), (0, 3), (-28, -98)),
                   resizeTextForBestFit=True, resizeTextMinSize=14, resizeTextMaxSize=19),
             label("Footer", footer, 18, GOLD, "MiddleCenter", BODY_BOLD, rect((0, 0), (1, 0), (0, 12), (-24, 26),
                                                                               (0.5, 0)),

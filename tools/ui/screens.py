@@ -710,6 +710,8 @@ def story_page(name, kicker, title, lines, portrait=None, accent=EMBER, delay=12
     c = "StoryModeTextureScreen"
     text_x = -100 if portrait else -420
     text_w = 620 if portrait else 840
+    # a page of text alone stands a little higher, so that its longest lines end above the horizon line
+    y = 0 if portrait else 30
     kids = []
     if portrait:
         kids.append(node("Portrait Frame", at(-350, 20, 400, 500), [image(RAISED, 18), outline(accent, 3)], [
@@ -717,13 +719,13 @@ def story_page(name, kicker, title, lines, portrait=None, accent=EMBER, delay=12
             node("Portrait", fill((12, 12)), [{"type": "RawImage", "texture": portrait, "raycastTarget": False}]),
         ]))
     kids += [
-        label("Kicker", kicker, 24, accent, "MiddleLeft", BODY_BOLD, at(text_x, 200, text_w, 34, (0.5, 0.5), (0, 0.5))),
-        label("Title", title, 72, INK, "MiddleLeft", DISPLAY, at(text_x, 140, text_w, 84, (0.5, 0.5), (0, 0.5)),
+        label("Kicker", kicker, 24, accent, "MiddleLeft", BODY_BOLD, at(text_x, 200 + y, text_w, 34, (0.5, 0.5), (0, 0.5))),
+        label("Title", title, 72, INK, "MiddleLeft", DISPLAY, at(text_x, 140 + y, text_w, 84, (0.5, 0.5), (0, 0.5)),
               resizeTextForBestFit=True, resizeTextMinSize=36, resizeTextMaxSize=72),
-        node("Rule", at(text_x, 92, 120, 5, (0.5, 0.5), (0, 0.5)), [image(accent, 2, raycastTarget=False)]),
+        node("Rule", at(text_x, 92 + y, 120, 5, (0.5, 0.5), (0, 0.5)), [image(accent, 2, raycastTarget=False)]),
         # with a reward the lines leave room for its badge above the button
         label("Lines", "\n\n".join(lines), 26, INK, "UpperLeft", BODY,
-              at(text_x, 70, text_w, 240 if reward else 300, (0.5, 0.5), (0, 1)),
+              at(text_x, 70 + y, text_w, 240 if reward else 300, (0.5, 0.5), (0, 1)),
               lineSpacing=1.15, resizeTextForBestFit=True, resizeTextMinSize=18, resizeTextMaxSize=26),
         primary("Continue", caption_text, at(-32, 32, 320, 64, (1, 0)), call(s, c, "GoToNextScreen")),
     ]

@@ -1,12 +1,15 @@
 #include "UI_Templates/DefaultChallengeModeGUI.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "Core/Definitions/Global/GlobalInfo.h"
 #include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
 #include "Platform/Ui/Canvas.h"
+#include "Platform/Ui/Font.h"
 #include "Platform/Ui/Gui.h"
 
 namespace Ovak3D {
@@ -57,6 +60,31 @@ void ScaleStyle(Platform::GuiStyle& style, float scale)
     style.cornerRadius *= scale;
 }
 
+// The step box reads like the interface's panels: the challenge's name in the display type over an ember rule,
+// the steps below it in the body type, all inside the box (the steps' group is wider than the box, so the text
+// is wrapped to the box's inner width).
+constexpr glm::vec4 kInk{0.949f, 0.953f, 0.976f, 1};
+constexpr glm::vec4 kEmber{0.976f, 0.498f, 0.157f, 1};
+constexpr Platform::GuiRect kBox{20, 100, 250, 400};
+constexpr Platform::GuiRect kStepsGroup{30, 130, 300, 400};
+constexpr float kInset = 12; // between the box's edge and its text
+constexpr float kRuleY = 150;
+// The steps, in the group: below the name and its rule, to the box's inner edges.
+constexpr Platform::GuiRect kSteps{0, 36, kBox.x + kBox.width - kInset - kStepsGroup.x,
+                                   kBox.y + kBox.height - kInset - kStepsGroup.y - 36};
+
+// One of the skin's styles in the interface's type, in ink.
+Platform::GuiStyle Typed(Platform::GuiStyle style, std::shared_ptr<Platform::Font> font, int size,
+                         Platform::TextAnchor alignment, float padding)
+{
+    style.font = std::move(font);
+    style.fontSize = size;
+    style.textColor = kInk;
+    style.alignment = alignment;
+    style.padding = padding;
+    return style;
+}
+
 } // namespace
 
 void DefaultChallengeModeGUI::OnGUI()
@@ -71,14 +99,19 @@ void DefaultChallengeModeGUI::OnGUI()
         return;
     const float scale = DesignScale();
     const Platform::GuiSkin skin = Platform::Gui::skin;
-    for (Platform::GuiStyle* style :
-         {&Platform::Gui::skin.box, &Platform::Gui::skin.label, &Platform::Gui::skin.button})
+    Platform::Gui::skin.box =
+        Typed(skin.box, Platform::Fonts::Display(), 30, Platform::TextAnchor::UpperCenter, kInset);
+    Platform::GuiStyle steps = Typed(skin.label, Platform::Fonts::Text(), 19, Platform::TextAnchor::UpperLeft, 0);
+    steps.wordWrap = true;
+    for (Platform::GuiStyle* style : {&Platform::Gui::skin.box, &steps, &Platform::Gui::skin.button})
         ScaleStyle(*style, scale);
 
     const ChallengeModeOptions* challenge = CurrentOptions();
-    Platform::Gui::Box(Scaled({20, 100, 250, 400}, scale), challenge ? challenge->challengeName : "");
-    Platform::Gui::BeginGroup(Scaled({30, 130, 300, 400}, scale));
-    Platform::Gui::Label(Scaled({0, 0, 300, 400}, scale), StepsText());
+    Platform::Gui::Box(Scaled(kBox, scale), challenge ? challenge->challengeName : "");
+    static const std::shared_ptr<Platform::CpuImage> rule = Platform::Gui::MakeTexture(kEmber);
+    Platform::Gui::DrawTexture(Scaled({kBox.x + kBox.width / 2 - 24, kRuleY, 48, 3}, scale), rule);
+    Platform::Gui::BeginGroup(Scaled(kStepsGroup, scale));
+    Platform::Gui::Label(Scaled(kSteps, scale), StepsText(), steps);
     Platform::Gui::EndGroup();
     const float width = Platform::UiFrameInput::current.screenSize.x;
     const bool skip = Platform::Gui::Button({width - 120 * scale, 50 * scale, 70 * scale, 30 * scale}, "Skip");

@@ -1,13 +1,19 @@
 // The challenge overlay: the listed steps with the finished ones marked, hidden while the fighters are held or
-// the challenge is over, and the skip button that completes the challenge.
+// the challenge is over, its text kept inside its box, and the skip button that completes the challenge.
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "Core/Definitions/Move/MoveInfo.h"
 #include "Core/Manager/MatchManager.h"
 #include "Core/Manager/Ovak.h"
+#include "Platform/Render/DrawList2D.h"
 #include "Platform/Scene/Engine.h"
+#include "Platform/Ui/Font.h"
 #include "Platform/Ui/Gui.h"
 #include "UI_Templates/DefaultChallengeModeGUI.h"
 #include "UI_Templates/OverlayPass.h"
@@ -57,6 +63,29 @@ protected:
         return Platform::Gui::DrawnTexts();
     }
 
+    // The box around the glyphs drawn left of the screen's middle (the step box's, not the skip button's), in
+    // pixels from the top left.
+    static Platform::GuiRect StepBoxGlyphs()
+    {
+        std::vector<std::shared_ptr<Platform::CpuImage>> glyphPages;
+        for (const auto& font : {Platform::Fonts::Text(), Platform::Fonts::Bold(), Platform::Fonts::Display()})
+            glyphPages.insert(glyphPages.end(), font->Pages().begin(), font->Pages().end());
+        const Platform::DrawList2D& drawn = Platform::Gui::DrawList();
+        glm::vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (const Platform::DrawCommand2D& command : drawn.commands) {
+            if (std::find(glyphPages.begin(), glyphPages.end(), command.image) == glyphPages.end())
+                continue;
+            for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+                const glm::vec2 p = drawn.vertices[drawn.indices[i]].position;
+                if (p.x < drawn.size.x / 2) {
+                    lo = glm::min(lo, p);
+                    hi = glm::max(hi, p);
+                }
+            }
+        }
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+
     static bool Has(const std::vector<std::string>& texts, const std::string& text)
     {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -90,6 +119,21 @@ TEST_F(ChallengeOverlay, NothingIsDrawnWhileTheFightersAreHeldOrTheGameIsPaused)
     EXPECT_TRUE(Pass().empty()) << "the pause menu has the screen";
     Ovak::PauseGame(false);
     EXPECT_TRUE(Has(Pass(), "Land both."));
+}
+
+// The steps' group reaches past the box's right edge; a description that wraps does so inside the box.
+TEST_F(ChallengeOverlay, ALongDescriptionWrapsInsideTheStepBox)
+{
+    Ovak::config->challengeModeOptions[0].description =
+        "Bring your opponent below half life and fill your gauge a quarter, within fifteen seconds.";
+    Pass();
+    const Platform::GuiRect glyphs = StepBoxGlyphs();
+    ASSERT_GT(glyphs.width, 0) << "the box shows its text";
+    const Platform::GuiRect box{20, 100, 250, 400};
+    EXPECT_GE(glyphs.x, box.x);
+    EXPECT_LE(glyphs.x + glyphs.width, box.x + box.width - 4) << "the text keeps off the box's right edge";
+    EXPECT_GE(glyphs.y, box.y);
+    EXPECT_LE(glyphs.y + glyphs.height, box.y + box.height);
 }
 
 } // namespace

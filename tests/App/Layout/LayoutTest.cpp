@@ -129,6 +129,11 @@ protected:
             stages.push_back(s->stageName);
         const std::string fighter = Longest(fighters);
         const std::string stage = Longest(stages);
+        std::vector<std::string> shopMoves;
+        for (const auto& entry : fs::directory_iterator(fs::path(VELLMOR_SOURCE_DIR) / "assets" / "shop")) {
+            std::ifstream file(entry.path());
+            shopMoves.push_back(nlohmann::json::parse(file).value("moveName", ""));
+        }
         return {
             {"Battle GUI/Player 1/Name", fighter},
             {"Battle GUI/Player 2/Name", fighter},
@@ -141,6 +146,7 @@ protected:
             {"Character Selection/Player 1/Name", fighter},
             {"Character Selection/Player 2/Name", fighter},
             {"Stage Selection/Stage Name", stage},
+            {"Move Entry/Name", Longest(shopMoves)},
             {"Main Menu/Coins/Amount", "9999999"},
             {"Options/Card/Difficulty", "Impossible"},
             {"Continue/Count", "10"},
@@ -350,7 +356,7 @@ protected:
                         faults.push_back(fmt::format("{}: {} {} lies under the challenge overlay's {}", where, name,
                                                      Describe(r), Describe(box)));
             if (auto* text = o.GetComponent<Platform::Text>(); text && text->enabled() && !text->text.empty())
-                CheckText(*text, r, where + ": " + name, faults);
+                CheckText(*text, r, where + ": " + name, IsSample(name), faults);
         }
         CheckSiblings(top, where, faults);
         for (size_t i = 0; i < top.childCount(); ++i)
@@ -369,7 +375,20 @@ protected:
                 fromTop(w - 120 * scale, 50 * scale, 70 * scale, 30 * scale)};
     }
 
-    void CheckText(Platform::Text& text, const UiRect& r, const std::string& what, std::vector<std::string>& faults)
+    static bool IsSample(const std::string& path)
+    {
+        static const std::set<std::string> paths = [] {
+            std::set<std::string> out;
+            for (const Sample& sample : Samples())
+                out.insert(sample.path);
+            return out;
+        }();
+        return paths.count(path) > 0;
+    }
+
+    // `filled`: the text is filled while playing, so best fit may shrink a long value.
+    void CheckText(Platform::Text& text, const UiRect& r, const std::string& what, bool filled,
+                   std::vector<std::string>& faults)
     {
         const Platform::TextLayoutResult laid = text.Layout();
         size_t total = 0;
@@ -383,9 +402,16 @@ protected:
                 fmt::format("{}: text \"{}\" shows {} of its {} characters", what, text.text, shown, total));
             return;
         }
+        // A text written in the template is meant to be read at its own size: best fit may shrink it a step where
+        // the screen's scale rounds it, but a text that has to shrink further has too small a box and crowds it.
+        const float scale = canvas->scaleFactor();
+        if (!filled && text.resizeTextForBestFit &&
+            float(laid.pixelSize) < float(text.resizeTextMaxSize) * scale - 1.5f)
+            faults.push_back(fmt::format("{}: text \"{}\" shrinks to {} pixels of its {:.0f}", what, text.text,
+                                         laid.pixelSize, float(text.resizeTextMaxSize) * scale));
         // Glyphs may reach a little past the box (side bearings, outlines); more than that is cut or spills. A glyph's
         // padding is whole pixels whatever the scale, so the slack never falls below 6 pixels.
-        const float slack = std::max(6 * canvas->scaleFactor(), 6.0f);
+        const float slack = std::max(6 * scale, 6.0f);
         glm::vec2 lo{0, 0}, hi{0, 0};
         for (const Platform::LaidOutGlyph& g : laid.glyphs) {
             lo = glm::min(lo, g.min);

@@ -59,11 +59,11 @@ def full_screen():
 
 def no_internet():
     # A card, not a dialog: the game plays on beneath it. It sits at the bottom right, clear of every control.
-    return copy(K + "Panel.json", "No Internet Popup", at(-32, 112, 440, 168, (1, 0)), children=[
+    return copy(K + "Panel.json", "No Internet Popup", at(-32, 112, 440, 184, (1, 0)), children=[
         heading("Title", "No internet", at(24, -16, 392, 48, (0, 1)), 40),
         label("Note", "Online services are off. You can play on.", 19, MUTED, "MiddleLeft", BODY,
               at(24, -64, 392, 28, (0, 1))),
-        button(K + "ButtonPrimary.json", "Retry", "Retry", at(-24, 20, 160, 56, (1, 0)), caption_size=30),
+        button(K + "ButtonPrimary.json", "Retry", "Retry", at(-24, 24, 160, 56, (1, 0)), caption_size=30),
     ], active=False)
 
 

@@ -1,5 +1,7 @@
 #include "UI_Templates/ScreenHelpers.h"
 
+#include <memory>
+
 #include "Core/Manager/Ovak.h"
 #include "Platform/Render/Components.h"
 #include "Platform/Render/Texture.h"
@@ -9,7 +11,8 @@
 namespace ScreenHelpers {
 
 namespace {
-bool backdropRequested = false;
+// The backdrop's load while it is under way; it expires once done, or when a fresh start drops it.
+std::weak_ptr<Platform::SceneOperation> backdropLoad;
 } // namespace
 
 void SetShown(const Platform::Ref<Platform::SceneObject>& object, bool shown)
@@ -37,17 +40,13 @@ std::shared_ptr<Platform::Sprite> WholeSprite(const std::shared_ptr<Platform::Te
 
 void LoadBackdropScene()
 {
-    if (Platform::SceneManager::GetSceneByName(BackdropScene)) {
-        backdropRequested = false;
+    if (Platform::SceneManager::GetSceneByName(BackdropScene))
         return;
-    }
-    // A load asked for this frame is done at the frame's end: ask once.
-    if (backdropRequested)
+    // A load asked for is done at the frame's end: ask once. A scene change may take the backdrop away again
+    // later (the tutorial's scene replaces every other), so the next menu asks anew.
+    if (const auto pending = backdropLoad.lock(); pending && !pending->isDone)
         return;
-    backdropRequested = true;
-    auto operation = Platform::SceneManager::LoadScene(BackdropScene, Platform::LoadSceneMode::Additive);
-    if (!operation)
-        backdropRequested = false;
+    backdropLoad = Platform::SceneManager::LoadScene(BackdropScene, Platform::LoadSceneMode::Additive);
 }
 
 void PlaceMainCamera(const glm::vec3& position, const glm::vec3& eulerAngles)

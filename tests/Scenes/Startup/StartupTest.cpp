@@ -193,6 +193,12 @@ TEST_F(ShippedScenesTest, TheTutorialAndBackLeavesOneOfEachAndNothingStale)
     ASSERT_EQ(census(), one) << "hub, wallet, companion, music";
     const ResourceManager* wallet = ResourceManager::Instance.Get();
     const CustomCharacterSelection* companion = CustomCharacterSelection::instance.Get();
+    const auto backdropAfterAWhile = [this] {
+        for (int i = 0; i < 600 && !Platform::SceneManager::GetSceneByName("bar_fight"); ++i)
+            Frames(1);
+        return Platform::SceneManager::GetSceneByName("bar_fight") != nullptr;
+    };
+    ASSERT_TRUE(backdropAfterAWhile()) << "the menu loads its backdrop";
 
     Platform::SceneManager::LoadSceneNow("scenes/Tutorial.json");
     Frames(5);
@@ -216,6 +222,7 @@ TEST_F(ShippedScenesTest, TheTutorialAndBackLeavesOneOfEachAndNothingStale)
     ASSERT_TRUE(Ovak::currentScreen);
     EXPECT_FALSE(Ovak::currentScreen->IsDestroyed());
     EXPECT_EQ(Ovak::currentScreen->gameObject().scene(), Platform::SceneManager::GetActiveScene());
+    EXPECT_TRUE(backdropAfterAWhile()) << "the menu shown again loads the backdrop that the tutorial's scene took";
 }
 
 TEST_F(ShippedScenesTest, TheBackdropsTrainRunsBetweenTheTracksEnds)

@@ -368,7 +368,6 @@ void PhysicsScript::ChooseAirClip()
                 clip = &b.airWallBounce;
             } else if (knockBack) {
                 clip = &b.getHitKnockBack;
-                airTime *= 2;
             } else {
                 clip = &b.getHitAir;
             }
@@ -421,6 +420,10 @@ void PhysicsScript::ChooseAirClip()
     }
     if (MoveSet().IsBasicMovePlaying(*clip, 0))
         return;
+    // A knock-back rises and falls under its one clip, stretched over twice the time from the apex down: the time is
+    // doubled once, as the clip starts here, not in every frame of the rise.
+    if (rising && clip == &b.getHitKnockBack)
+        airTime *= 2;
     MoveSet().PlayBasicMove(*clip);
     if (clip->autoSpeed && airTime > 0 && MoveSetScript::HasClip(*clip, 0)) {
         const std::string name = MoveSet().GetAnimationString(*clip, 0);

@@ -243,6 +243,32 @@ TEST(FightStun, AnAirReactionIsStunnedNoLongerThanItsFlightUnlessItMayNotRecover
     }
 }
 
+TEST(FightStun, AKnockBackClipStartedInTheAirIsStretchedOverTheWholeFlightOnce)
+{
+    Bout bout;
+    Ovak::config->comboOptions._knockBackMinForce = 5;
+    Hit hit = Launcher(12);
+    hit.pushForce = FPVector(12, 12, 0);
+    bout.Spawn({Sparring::Strike("knock-back", {hit})});
+    ControlsScript& p2 = *bout.p2.controls;
+    const PhysicsScript& physics = p2.Physics();
+    bout.Press();
+    bout.Until([&] { return p2.comboHits > 0 && !physics.IsGrounded(); }, 20);
+    ASSERT_EQ(p2.currentHitAnimation, "0_HitKnockBack_0");
+    const Fix64 flight = physics.airTime;
+    bout.Frame();
+    bout.Frame();
+    EXPECT_EQ(physics.airTime, flight) << "the hit started the clip: the rise keeps the time of its flight";
+    p2.MoveSet().PlayBasicMove(R::Idle);
+    bout.Frame();
+    EXPECT_TRUE(p2.MoveSet().IsBasicMovePlaying(R::HitKnockBack, 0)) << "started again in the air";
+    EXPECT_EQ(physics.airTime, flight * 2);
+    bout.Frame();
+    bout.Frame();
+    EXPECT_EQ(physics.airTime, flight * 2) << "doubled once, not in every frame of the rise";
+    EXPECT_GT(physics.activeForces.y, Fix64(0)) << "still rising";
+}
+
 TEST(FightStun, AnAirborneFighterBouncesOffTheGroundAndRisesByTheGroundBounceStandUp)
 {
     Bout bout;

@@ -318,14 +318,19 @@ TEST(FightStun, TheLastLifePointEndsTheRoundAndTheLoserFallsOrStaysUpForTheFinis
         bool finisherAllowed;
         bool finisherPlayed;
         PossibleStates after;
+        bool sweep = false; // the last blow knocks the loser down
     };
     for (const Row& row : {Row{"no finisher", false, false, PossibleStates::Down},
                            Row{"finisher to come", true, false, PossibleStates::Stand},
-                           Row{"finisher played", true, true, PossibleStates::Down}}) {
+                           Row{"finisher played", true, true, PossibleStates::Down},
+                           Row{"swept, finisher to come", true, false, PossibleStates::Down, true}}) {
         Bout bout;
         Ovak::config->roundOptions.allowFinishingMove = row.finisherAllowed;
         Ovak::config->roundOptions.slowMotionKO = false;
-        bout.Spawn({Sparring::Strike("jab", {Sparring::Punch(50, 20)})});
+        Hit blow = Sparring::Punch(50, 20);
+        if (row.sweep)
+            blow.hitType = HitType::Sweep;
+        bout.Spawn({Sparring::Strike("jab", {blow})});
         ControlsScript& p2 = *bout.p2.controls;
         p2.lifeInfo.currentValue = 30;
         bout.match->matchState = MatchState::Fight;
@@ -338,10 +343,11 @@ TEST(FightStun, TheLastLifePointEndsTheRoundAndTheLoserFallsOrStaysUpForTheFinis
         EXPECT_FALSE(bout.p1.controls->isDead) << row.name;
         EXPECT_EQ(bout.match->matchState, MatchState::RoundEnd) << row.name;
         EXPECT_EQ(bout.Alerted("K.O."), !row.finisherPlayed) << row.name;
-        bout.Until([&] { return p2.currentSubState != SubStates::Stunned; }, 60);
-        EXPECT_EQ(p2.currentState, row.after) << row.name;
+        bout.Until([&] { return p2.currentSubState != SubStates::Stunned; }, 180);
+        EXPECT_NE(p2.currentSubState, SubStates::Stunned) << row.name;
+        EXPECT_EQ(p2.currentState, row.after) << row.name << ": a knocked-out fighter on the floor stays there";
         if (row.after == PossibleStates::Down) {
-            EXPECT_EQ(p2.currentBasicMoveReference, R::FallDownFromStanding) << row.name;
+            EXPECT_EQ(p2.currentBasicMoveReference, row.sweep ? R::HitSweep : R::FallDownFromStanding) << row.name;
         }
     }
 }

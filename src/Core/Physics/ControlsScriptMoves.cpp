@@ -401,8 +401,8 @@ void ControlsScript::CastParticleEffects(MoveInfo& move)
         Ovak::FireParticleEffects(&move, this, &effect);
         const int64_t frames = info.destroyOnMoveOver ? int64_t{move.totalFrames - move.currentFrame}
                                                       : FPMath::Round(Fix64(info.duration) * Fps()).AsLong();
-        const glm::quat rotation =
-            info.overrideRotation ? Platform::QuaternionFromEuler(info.initialRotation) : glm::quat(1, 0, 0, 0);
+        const glm::quat rotation = info.overrideRotation ? Platform::QuaternionFromEuler(info.initialRotation)
+                                                         : Platform::RootRotation(*info.prefab);
         glm::vec3 offset = info.positionOffSet;
         offset.x *= static_cast<float>(-mirror);
         Platform::Transform* bone = HitBoxes().GetTransform(info.bodyPart);

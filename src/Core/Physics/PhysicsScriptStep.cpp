@@ -10,6 +10,7 @@
 #include "Core/Physics/MoveSetScript.h"
 #include "Core/Physics/PhysicsScript.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Scene/Template.h"
 
 using namespace Ovak3D;
 using FPLibrary::FPMath;
@@ -204,8 +205,9 @@ void PhysicsScript::SpawnBounceEffect(const BounceOptions& options)
     ControlsScript& c = Controls();
     if (options.bouncePrefab) {
         const auto frames = static_cast<int64_t>(std::lround(options.bounceKillTime * float(Ovak::fps())));
-        Platform::SceneObject* effect = Ovak::SpawnGameObject(*options.bouncePrefab, transform().position(),
-                                                              glm::quat(1, 0, 0, 0), frames, true, std::string());
+        Platform::SceneObject* effect =
+            Ovak::SpawnGameObject(*options.bouncePrefab, transform().position(),
+                                  Platform::RootRotation(*options.bouncePrefab), frames, true, std::string());
         if (effect && options.sticky)
             effect->transform().SetParent(&c.transform());
     }

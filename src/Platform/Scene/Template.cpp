@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Platform/Reflect/JsonValue.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/Scene/SceneLoader.h"
@@ -48,6 +50,31 @@ SceneObject& Instantiate(const Template& original, const glm::vec3& position, co
     root.transform().SetRotation(rotation);
     Loader::Awaken({&root});
     return root;
+}
+
+glm::quat RootRotation(const Template& original)
+{
+    using nlohmann::json;
+    constexpr int maxDepth = 16; // as deep as copies of copies may nest
+    std::shared_ptr<const void> tree = original.tree;
+    for (int depth = 0; tree && depth < maxDepth; ++depth) {
+        const json& node = *static_cast<const json*>(tree.get());
+        for (const char* key : {"transform", "rectTransform"}) {
+            const auto values = node.find(key);
+            if (values == node.end() || !values->is_object())
+                continue;
+            const auto angles = values->find("localEulerAngles");
+            if (angles != values->end() && angles->is_array() && angles->size() == 3 &&
+                std::all_of(angles->begin(), angles->end(), [](const json& a) { return a.is_number(); }))
+                return QuaternionFromEuler(
+                    glm::vec3((*angles)[0].get<float>(), (*angles)[1].get<float>(), (*angles)[2].get<float>()));
+        }
+        const auto inner = node.find("template");
+        if (inner == node.end() || !inner->is_string() || !AssetDatabase::Main().Exists(inner->get<std::string>()))
+            break;
+        tree = AssetDatabase::Main().Load<Template>(inner->get<std::string>())->tree;
+    }
+    return {1, 0, 0, 0};
 }
 
 } // namespace Platform

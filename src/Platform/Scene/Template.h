@@ -50,4 +50,8 @@ SceneObject& Instantiate(const Template& original, Transform* parent = nullptr);
 SceneObject& Instantiate(const Template& original, const glm::vec3& position, const glm::quat& rotation,
                          Transform* parent = nullptr);
 
+// The rotation a copy of `original` is made with: its root's local Euler angles, those of the template the root
+// copies when it sets none, or no rotation. Reads only the files; makes nothing.
+glm::quat RootRotation(const Template& original);
+
 } // namespace Platform

@@ -183,7 +183,9 @@ TEST_F(MoveEvents, AMovesEntriesShowAndHideBodyPartsRaiseAlertsSpawnEffectsAndSe
     move->inGameAlert = {alert};
     Ovak3D::MoveParticleEffect dust;
     dust.castingFrame = 2;
-    dust.particleEffect.prefab = TemplateNamed("effects/Dust.json", {{"name", "Dust"}});
+    dust.particleEffect.prefab =
+        TemplateNamed("effects/Dust.json", {{"name", "Dust"}, {"transform", {{"localEulerAngles", {0, 0, 30}}}}});
+    dust.particleEffect.overrideRotation = false;
     dust.particleEffect.bodyPart = Ovak3D::BodyPart::rightHand;
     dust.particleEffect.positionOffSet = glm::vec3(1, 0, 0);
     move->particleEffects = {dust};
@@ -208,6 +210,7 @@ TEST_F(MoveEvents, AMovesEntriesShowAndHideBodyPartsRaiseAlertsSpawnEffectsAndSe
             spawned = record->gameObject.Get();
     ASSERT_TRUE(spawned) << "the effect is a spawned object of the fight";
     EXPECT_NEAR(spawned->transform().position().x, fistAt.x + 1, 1e-4) << "at the fist, the offset forward";
+    EXPECT_EQ(spawned->transform().rotation(), Platform::QuaternionFromEuler({0, 0, 30})) << "turned as its template";
     EXPECT_FALSE(fist.activeSelf());
     PlayThroughFrame(P1(), 3);
     EXPECT_TRUE(fist.activeSelf()) << "shown again at frame 3";

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/FPLibrary/FPMath.h"
+#include "Core/Manager/InstantiatedGameObject.h"
 #include "Core/fixtures/BareFighters.h"
+#include "Core/fixtures/Templates.h"
 #include "Platform/Log/Log.h"
 #include "Platform/Scene/Object.h"
 
@@ -322,6 +324,24 @@ TEST_F(Physics, AStunnedFighterFallingOntoTheGroundBouncesUp)
         EXPECT_TRUE(me.physics.isGroundBouncing);
         EXPECT_EQ(me.physics.groundBounceTimes, 1);
     }
+}
+
+TEST_F(Physics, ABounceEffectIsMadeWhereTheFighterIsTurnedAsItsTemplate)
+{
+    Ovak::config->groundBounceOptions.bounceForce = Sizes::VerySmall;
+    Ovak::config->groundBounceOptions.bouncePrefab = Fixtures::TemplateOf(
+        "effects/Dust.json", {{"name", "Dust"}, {"transform", {{"localEulerAngles", {0, 90, 0}}}}});
+    Fighter me = Pair(0);
+    me.controls.currentSubState = SubStates::Stunned;
+    me.controls.currentHit = std::make_shared<Hit>();
+    me.controls.currentHit->groundBounce = true;
+    me.physics.activeForces.y = -20;
+    me.physics.SetVerticalData(-20);
+    me.physics.ApplyForces();
+    ASSERT_EQ(Ovak::instantiatedObjects.size(), 1u);
+    const Platform::SceneObject& dust = *Ovak::instantiatedObjects.back()->gameObject;
+    EXPECT_EQ(dust.transform().position(), me.controls.transform().position());
+    EXPECT_EQ(dust.transform().rotation(), Platform::QuaternionFromEuler({0, 90, 0}));
 }
 
 TEST_F(Physics, AStunnedFighterThatLandsLiesDown)

@@ -123,6 +123,30 @@ TEST_F(Templates, ARefusedCopyFreesOnlyWhatItMade)
     EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0u);
 }
 
+TEST_F(Templates, TheRootRotationIsTheRootsOwnOrThatOfTheTemplateItCopies)
+{
+    struct Row
+    {
+        const char* tree;
+        glm::vec3 degrees;
+    };
+    const Row rows[] = {
+        {R"({"name": "X"})", {0, 0, 0}},
+        {R"({"name": "X", "transform": {"localEulerAngles": [10, 20, 30]}})", {10, 20, 30}},
+        {R"({"template": "templates/Turned.json"})", {0, 90, 0}},
+        {R"({"template": "templates/Turned.json", "transform": {"localEulerAngles": [0, 45, 0]}})", {0, 45, 0}},
+        {R"({"template": "templates/Button.json"})", {0, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        Template original;
+        original.path = "inline.json";
+        original.tree = std::make_shared<nlohmann::json>(nlohmann::json::parse(row.tree));
+        const glm::quat expected = QuaternionFromEuler(row.degrees);
+        EXPECT_EQ(RootRotation(original), expected) << row.tree;
+        EXPECT_EQ(Instantiate(original).transform().rotation(), expected) << row.tree << ": as a copy is made";
+    }
+}
+
 TEST_F(Templates, InterfaceEventsRunCallsThenListenersAndSkipWhatIsGone)
 {
     SceneManager::LoadSceneNow("Main");

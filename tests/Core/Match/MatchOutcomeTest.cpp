@@ -114,6 +114,32 @@ TEST_F(Outcome, AKnockOutWinsTheRoundAndTwoWinTheMatch)
     EXPECT_TRUE(P1().outroPlayed);
 }
 
+// The end of the round waits out the survivor's move when that is longer than the configured delay (1 s here,
+// without the knock-out's slow motion).
+TEST_F(Outcome, AKnockedOutPlayerOneLosesTheRoundOnceTheSurvivorsMoveHasRunItsCourse)
+{
+    for (const int32_t moveFrames : {0, 150}) {
+        SCOPED_TRACE(moveFrames);
+        StartFight([](Ovak3D::GlobalInfo& config) { config.roundOptions.slowMotionKO = false; });
+        if (moveFrames > 0)
+            P2().CastMove(Move("Taunt", moveFrames), true, false, false);
+        KnockOut(P1());
+        int ticks = 0;
+        while (RoundEnds() == 0 && ticks < 600) {
+            Platform::Engine::Tick();
+            ++ticks;
+        }
+        const int expected = moveFrames > 0 ? moveFrames - 1 : 60; // the move has played one frame at the test
+        EXPECT_NEAR(ticks, expected, 2);
+        EXPECT_EQ(P2().roundsWon, 1);
+        EXPECT_EQ(P1().roundsWon, 0);
+        PlayToTheNextRound();
+        EXPECT_EQ(Match().currentRound, 2);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Outcome, ADoubleKnockOutAndAnEvenTimeOverAreDrawsAndAnUnevenTimeOverGoesToTheHealthier)
 {
     StartFight();

@@ -87,6 +87,32 @@ TEST_F(Restore, EveryLaterFrameComesBackBitForBit)
         EXPECT_EQ(ReplayFrom(states, k), "") << "restored at frame " << k;
 }
 
+// The jab, here with a cooldown that refuses the second press and pulls in both the struck and the striker: the
+// moves played and a pull under way come back with the frame, so the replay refuses and pulls as the first run did.
+TEST_F(Restore, ACooldownAndAPullUnderWayComeBackWithTheStoredFrame)
+{
+    MoveInfo& jab = *duel.p1.controls->MoveSet().attackMoves[0]; // both fighters' definition
+    jab.cooldown = true;
+    jab.cooldownFrames = 40;
+    jab.hits[0].pullEnemyIn.position = FPVector(Fix64(2), 0, 0);
+    jab.hits[0].pullEnemyIn.speed = 3;
+    jab.hits[0].pullSelfIn.position = FPVector(Fix64(3), 0, 0);
+    jab.hits[0].pullSelfIn.speed = 3;
+    const std::vector<FluxStates> states = Record();
+
+    std::vector<int64_t> pulling;
+    for (int64_t f = 0; f < Frames; ++f)
+        if (states[size_t(f)].allCharacterStates[0].activePullIn.pullIn &&
+            states[size_t(f)].allCharacterStates[1].activePullIn.pullIn)
+            pulling.push_back(f);
+    ASSERT_FALSE(pulling.empty()) << "each pull took some frames";
+    EXPECT_EQ(states[69].allCharacterStates[0].moveSet.lastMovesPlayed.size(), 1U);
+    EXPECT_FALSE(states[72].allCharacterStates[0].currentMove.move) << "the press in frame 70 came too soon";
+
+    for (int64_t k : {pulling.front(), pulling.back(), int64_t(69), int64_t(71)})
+        EXPECT_EQ(ReplayFrom(states, k), "") << "restored at frame " << k;
+}
+
 TEST_F(Restore, ChangesAfterTheCaptureNeverReachTheStoredRecord)
 {
     for (int64_t f = 0; f < 47; ++f) // the jab pressed in frame 45 plays from frame 46

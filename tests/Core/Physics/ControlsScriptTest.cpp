@@ -10,6 +10,8 @@
 using namespace Ovak3D;
 using DuelFighters::Duel;
 using FPLibrary::Fix64;
+using FPLibrary::FPMath;
+using FPLibrary::FPVector;
 
 namespace {
 
@@ -334,6 +336,60 @@ TEST(ControlsScript, AOneFrameTapTestsOnceAndWalkingStartsAfterTheDelay)
     EXPECT_EQ(p1.inputHeldDown[ButtonPress::Forward], Fix64(0)) << "a release forgets the hold";
 }
 
+// In the 3D fighter with depth movement, up and down step sideways round the opponent (here neither jumps nor
+// crouches); the jump button steps only from a standstill. Elsewhere the stick's vertical axis never leaves the line.
+TEST(ControlsScript, UpAndDownSideStepRoundTheOpponentOnlyInTheThreeDFighterWithDepthMovement)
+{
+    struct Case
+    {
+        GameplayType type;
+        bool zAxisMovement;
+        ButtonPress jumpButton;
+        int y;
+        int zSign; // of player 1's depth after the hold
+    };
+    const Case cases[] = {
+        {GameplayType::_3DFighter, true, ButtonPress::Button2, -1, -1},
+        {GameplayType::_3DFighter, true, ButtonPress::Button2, 1, 1},
+        {GameplayType::_3DFighter, true, ButtonPress::Up, 1, 1},
+        {GameplayType::_3DFighter, false, ButtonPress::Button2, 1, 0},
+        {GameplayType::_2DFighter, true, ButtonPress::Button2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Reflect::EnumName(c.type)) + (c.zAxisMovement ? " depth" : "") + " y " +
+                     std::to_string(c.y) + " jump " + Reflect::EnumName(c.jumpButton));
+        Duel duel(c.type);
+        duel.Spawn({}, [&c](CharacterInfo& character) {
+            character.customControls.zAxisMovement = c.zAxisMovement;
+            character.customControls.jumpButton = c.jumpButton;
+            character.customControls.crouchButton = ButtonPress::Button2;
+            character.physics.canJump = false;
+        });
+        ControlsScript& p1 = *duel.p1.controls;
+        duel.p1.Hold(0, c.y);
+        duel.Frame();
+        const Fix64 first = FPMath::Abs(p1.Physics().activeForces.z);
+        duel.Frame();
+        const Fix64 second = FPMath::Abs(p1.Physics().activeForces.z);
+        if (c.zSign == 0) {
+            EXPECT_EQ(first, Fix64(0));
+        } else if (c.jumpButton == ButtonPress::Up) {
+            EXPECT_LT(second, first) << "a moving fighter's jump button does not step again: friction slows it";
+        } else {
+            EXPECT_EQ(second, first) << "the step is taken again in every frame the stick is held";
+        }
+        duel.Frames(8);
+        const Fix64 z = p1.worldTransform._position.z;
+        EXPECT_EQ(FPMath::Sign(z), c.zSign) << z.ToString();
+        if (c.zSign == 0)
+            continue;
+        EXPECT_EQ(p1.currentSubState, SubStates::MovingSideways);
+        EXPECT_NEAR(double(FPVector::Distance(p1.worldTransform._position, duel.p2.controls->worldTransform._position)),
+                    10, 0.05)
+            << "on the circle round the opponent";
+    }
+}
+
 // Towards the opponent is forward for either side: player 1 walks forward to the right, player 2 to the left, each at
 // the forward speed and with a jump that carries the forward distance; away is the back walk and the back jump.
 TEST(ControlsScript, BothPlayersWalkForwardAtTheForwardSpeedAndBackAtTheBackSpeed)
@@ -504,6 +560,39 @@ TEST(ControlsScript, AMoveEndsInTheFrameItReachesItsLastFrameAndAPausedClipHolds
     ASSERT_TRUE(p1.currentMove);
     EXPECT_EQ(p1.currentMove->currentFrame, reached) << "a paused clip at speed 0 does not advance the move";
     EXPECT_EQ(p1.currentMove->currentTick, tick);
+}
+
+// Speed keys set the clip speed from their frame on, a later key over an earlier one, and a slowed clip slows the
+// move's own frames with it; a move of fixed speed ignores them.
+TEST(ControlsScript, SpeedKeysSlowAMoveFromTheirFrameOnUnlessItsSpeedIsFixed)
+{
+    for (const bool fixedSpeed : {false, true}) {
+        SCOPED_TRACE(fixedSpeed ? "fixed speed" : "speed keys");
+        const auto move = DuelFighters::Move("windup", 60);
+        move->fixedSpeed = fixedSpeed;
+        move->animSpeedKeyFrame = {{6, Fix64(0.5)}, {20, Fix64(0.25)}};
+        Duel duel;
+        duel.Spawn({move});
+        ControlsScript& p1 = *duel.p1.controls;
+        p1.CastMove(move, true);
+        // Steps from the first frame of a key on until the move has played `frames` more frames.
+        const auto stepsFor = [&](int32_t from, int32_t frames) {
+            while (p1.currentMove->currentFrame < from)
+                duel.Frame();
+            int steps = 0;
+            while (p1.currentMove->currentFrame < from + frames && steps < 100) {
+                duel.Frame();
+                ++steps;
+            }
+            return steps;
+        };
+        const int halfSpeed = stepsFor(6, 4);
+        EXPECT_EQ(p1.MoveSet().GetAnimationSpeed(), fixedSpeed ? Fix64(1) : Fix64(0.5));
+        const int quarterSpeed = stepsFor(20, 4);
+        EXPECT_EQ(p1.MoveSet().GetAnimationSpeed(), fixedSpeed ? Fix64(1) : Fix64(0.25));
+        EXPECT_NEAR(halfSpeed, fixedSpeed ? 4 : 8, 1);
+        EXPECT_NEAR(quarterSpeed, fixedSpeed ? 4 : 16, 1);
+    }
 }
 
 } // namespace

@@ -228,6 +228,16 @@ TEST_F(RuleBasedAITest, ChosenFramesAreQueuedTowardTheAdversary)
         EXPECT_EQ(ai->inputBuffer.size(), 1u + 6);
         EXPECT_EQ(controller->inputs().GetOrDefault(duel.p1.horizontal.get()).axisRaw, Fix64(-mirror));
     }
+    // In the arena forward is towards the adversary's side of the floor, whichever way the fighter faces.
+    Ovak::config->gameplayType = GameplayType::_3DArena;
+    for (const int32_t mirror : {-1, 1}) {
+        self->mirror = mirror;
+        ai->inputBuffer.resize(1);
+        ai->aiOutput = RuleBasedAI::Outputs{{R::MoveForward, 0.8f}};
+        controller->DoFixedUpdate();
+        EXPECT_EQ(controller->inputs().GetOrDefault(duel.p1.horizontal.get()).axisRaw, Fix64(1)) << mirror;
+    }
+    Ovak::config->gameplayType = GameplayType::_2DFighter;
     // A jump after walking waits for the stick to come back first.
     ai->inputBuffer.resize(1);
     ai->aiOutput = RuleBasedAI::Outputs{{R::JumpStraight, 0.8f}};
@@ -270,6 +280,30 @@ TEST_F(RuleBasedAITest, RuleComplianceKeepsTheBestAndTheDrawFollowsTheWeights)
     EXPECT_FLOAT_EQ(idle->weight, 1);
     ai->aiOutput.reset();
     EXPECT_EQ(Choose(), "nothing");
+}
+
+// Movements weigh what the aggressiveness leaves over; while its own move holds a stunned adversary, half the combo
+// efficiency takes the aggressiveness's place. Only standing still is open to a fighter in a move.
+TEST_F(RuleBasedAITest, WhileAComboHoldsTheAdversaryTheComboEfficiencyWeighsMovements)
+{
+    auto info = Info("set");
+    info->advancedOptions.aggressiveness = 0.2f;
+    info->advancedOptions.comboEfficiency = 0.6f;
+    info->advancedOptions.ruleCompliance = 0;
+    Use(info);
+    const auto idleWeight = [&] {
+        ai->aiOutput = RuleBasedAI::Outputs{{R::Idle, 0.8f}, {R::MoveForward, 0.5f}};
+        Choose();
+        std::map<std::string, float> w;
+        for (const auto& m : ai->movements)
+            w[m.name] = m.weight;
+        return w;
+    };
+    EXPECT_EQ(idleWeight(), (std::map<std::string, float>{{R::Idle, 0.8f * 0.8f}, {R::MoveForward, 0.5f * 0.8f}}));
+    self->currentMove = jab;
+    EXPECT_EQ(idleWeight(), (std::map<std::string, float>{{R::Idle, 0.8f * 0.8f}})) << "the adversary is free";
+    opponent->currentSubState = SubStates::Stunned;
+    EXPECT_EQ(idleWeight(), (std::map<std::string, float>{{R::Idle, 0.8f * (1 - 0.5f * 0.6f)}}));
 }
 
 TEST_F(RuleBasedAITest, AttacksAreWeighedByTheirScores)
@@ -376,6 +410,14 @@ TEST_F(RuleBasedAITest, BehaviourChangesSwapTheInstructionSetUntilTheNextRound)
     options().persistentBehavior = false;
     Ovak::FireRoundBegins(2); // through the hub's event
     EXPECT_EQ(ai->ai, balanced);
+
+    // `Any` draws among the sets that are there.
+    self->myInfo->aiInstructionsSet = {{nullptr, AIBehavior::Any}, {aggressive, AIBehavior::Defensive}};
+    ai->aiOutput = RuleBasedAI::Outputs{{R::ChangeBehaviour_Any, 1.0f}, {R::MoveForward, 0.001f}};
+    EXPECT_EQ(Choose(), R::MoveForward);
+    EXPECT_EQ(ai->ai, aggressive);
+    Ovak::FireRoundBegins(3);
+    ASSERT_EQ(ai->ai, balanced);
 
     // A behaviour that no set has, and `Any` over a list of missing sets, change nothing.
     self->myInfo->aiInstructionsSet = {{nullptr, AIBehavior::Aggressive}, {nullptr, AIBehavior::Any}};

@@ -448,6 +448,44 @@ TEST_F(Physics3D, TheArenaHoldsAFighterOnItsFloorsCircleAndWithinHalfTheCameraDi
     EXPECT_NEAR(double(me.position().x / me.position().z), 30.0 / 35.0, 1e-6) << "along the same direction";
 }
 
+// Off the 2D line the wall is the floor's rim (radius 38 from the middle) and the camera edge a distance from the
+// opponent (22, less the hit's offset of 2.5): a stunned fighter driven past either bounces back.
+TEST_F(Physics3D, AStunnedArenaFighterBouncesOffTheFloorsRimAndTheCameraEdge)
+{
+    Ovak::config->wallBounceOptions.bounceForce = Sizes::VerySmall;
+    Ovak::config->wallBounceOptions._minimumBounceForce = 5;
+    struct Case
+    {
+        const char* where;
+        FPVector me, op;
+        bool bounceOnCameraEdge;
+        bool bounces;
+    };
+    const Case cases[] = {
+        {"past the rim", FPVector(Fix64(38.5), 0, 0), FPVector(30, 0, 0), false, true},
+        {"inside the rim", FPVector(30, 0, 5), FPVector(30, 0, 0), false, false},
+        {"past the camera edge", FPVector(0, 0, 0), FPVector(0, 0, 21), true, true},
+        {"as far without the camera edge", FPVector(0, 0, 0), FPVector(0, 0, 21), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Fighter me = Pair(0, 0);
+        me.position() = c.me;
+        me.controls.opControlsScript->worldTransform._position = c.op;
+        me.controls.currentSubState = SubStates::Stunned;
+        me.controls.currentHit = std::make_shared<Hit>();
+        me.controls.currentHit->wallBounce = true;
+        me.controls.currentHit->bounceOnCameraEdge = c.bounceOnCameraEdge;
+        me.controls.currentHit->cameraEdgeOffSet = Fix64(2.5);
+        me.physics.currentPhysicsData.highMovingFriction = false;
+        me.physics.currentPhysicsData._friction = 0;
+        me.physics.activeForces.x = 20;
+        me.physics.ApplyForces();
+        EXPECT_EQ(me.physics.isWallBouncing, c.bounces);
+        EXPECT_EQ(me.physics.activeForces.x, c.bounces ? -Fix64(0.8) * Fix64(20) : Fix64(20));
+    }
+}
+
 TEST_F(Physics3D, AnArenaFighterWalksAlongItsHeading)
 {
     Fighter me = Pair(0, 0);

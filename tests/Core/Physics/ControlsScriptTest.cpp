@@ -2,10 +2,12 @@
 // translation, moves read frame by frame and assists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Core/FPLibrary/FPRandom.h"
 #include "Core/fixtures/DuelFighters.h"
+#include "Platform/Log/Log.h"
 
 using namespace Ovak3D;
 using DuelFighters::Duel;
@@ -560,6 +562,54 @@ TEST(ControlsScript, AMoveEndsInTheFrameItReachesItsLastFrameAndAPausedClipHolds
     ASSERT_TRUE(p1.currentMove);
     EXPECT_EQ(p1.currentMove->currentFrame, reached) << "a paused clip at speed 0 does not advance the move";
     EXPECT_EQ(p1.currentMove->currentTick, tick);
+}
+
+// A buffered move waits for a link of the current move to open. Linked only, it starts at the start-up frame of
+// the last open link that offers it (this fighter's own entry of a link by character; a link not yet open offers
+// nothing, an empty entry is reported); any move may follow an open link too, from its first frame.
+TEST(ControlsScript, ALinkedMoveStartsAtTheStartUpFrameOfTheOpenLinkThatOffersIt)
+{
+    for (const ExecutionBufferType type : {ExecutionBufferType::OnlyMoveLinks, ExecutionBufferType::AnyMove}) {
+        SCOPED_TRACE(Reflect::EnumName(type));
+        const auto opener = DuelFighters::Move("opener", 30);
+        const auto follow = DuelFighters::Move("follow", 30);
+        const auto other = DuelFighters::Move("other", 30);
+        for (const auto& pressed : {follow, other}) // pressed moves: a link never chains them by itself
+            pressed->defaultInputs.buttonExecution = {ButtonPress::Button1};
+        FrameLink later; // opens only at frame 20
+        later.activeFramesBegins = 20;
+        later.activeFramesEnds = 25;
+        later.nextMoveStartupFrame = 5;
+        later.linkableMoves = {follow};
+        FrameLink byCharacter;
+        byCharacter.activeFramesBegins = 3;
+        byCharacter.activeFramesEnds = 10;
+        byCharacter.nextMoveStartupFrame = 8;
+        byCharacter.useCharacterMoves = true;
+        byCharacter.characterSpecificMoves = {{other, "Player1"}, {follow, "Player1"}, {follow, "Player2"}};
+        FrameLink withAGap = byCharacter;
+        withAGap.useCharacterMoves = false;
+        withAGap.nextMoveStartupFrame = 12;
+        withAGap.linkableMoves = {nullptr, other};
+        opener->frameLinks = {later, byCharacter, withAGap};
+        Duel duel;
+        duel.Spawn({opener, follow, other});
+        Ovak::config->executionBufferType = type;
+        ControlsScript& p1 = *duel.p1.controls;
+        p1.CastMove(opener, true);
+        p1.storedMove = p1.MoveSet().InstantiateMove(follow);
+        p1.storedMoveTime = 1;
+        Log::Capture log;
+        for (int i = 0; i < 12 && p1.currentMove->guid == opener->guid; ++i)
+            duel.Frame();
+        ASSERT_EQ(p1.currentMove->guid, follow->guid);
+        EXPECT_EQ(p1.currentMove->currentFrame, type == ExecutionBufferType::OnlyMoveLinks ? 7 : 0);
+        const auto reported = std::count_if(log.lines.begin(), log.lines.end(), [](const Log::Capture::Line& line) {
+            return line.level == Log::Level::Error &&
+                   line.text == "Null reference found under move opener's chain moves.";
+        });
+        EXPECT_EQ(reported, type == ExecutionBufferType::OnlyMoveLinks ? 1 : 0);
+    }
 }
 
 // Speed keys set the clip speed from their frame on, a later key over an earlier one, and a slowed clip slows the

@@ -148,7 +148,7 @@ struct FrameLink
     std::vector<CharacterSpecificMoves> characterSpecificMoves;
     bool cancelable = false;        // run-time: the window is open now
     bool lockmovetoggle = false;    // run-time: set when the first linkable move is not unlocked in the shop
-    bool useCharacterMoves = false; // take the linkable moves from characterSpecificMoves by the opponent's name
+    bool useCharacterMoves = false; // take the linkable moves from characterSpecificMoves by this fighter's name
 
     FrameLink Clone() const { return CloneObject::Clone(*this); }
     static void Describe(Reflect::Fields<FrameLink>& f);

@@ -295,7 +295,9 @@ bool ControlsScript::ApplyArmor(HitReaction& reaction)
     reaction.damageMultiplier *= Fix64(armor.damageAbsorption) / 100;
     if (armor.overrideHitEffects)
         reaction.effects = &armor.hitEffects;
-    if (!armor.blockHits)
+    // A block whose chip damage would take the last life point is a hit: this blow goes on as the armoured hit it
+    // already is, instead of coming back here through the block and spending the armour again.
+    if (!armor.blockHits || reaction.hit->GetDamageOnBlock() >= GetLifePoints())
         return false;
     GetHitBlocking(reaction.hit, reaction.remainingFrames, reaction.location, reaction.ignoreDirection,
                    reaction.attacker, reaction.gaugeData, reaction.damageMultiplier, reaction.hitStunMultiplier,

@@ -229,6 +229,43 @@ TEST(FightHits, ArmourAbsorbsItsHitsAtAQuarterOfTheirDamageAndTheNextOneEndsTheM
     EXPECT_FALSE(p2.currentMove);
 }
 
+// Armour that blocks turns each absorbed hit into a block, at the absorbed share of the chip damage (4 of 40, 1 at a
+// quarter). A block whose chip would take the defender's last point is a hit: the armour already absorbed this blow
+// once, so it goes on as that armoured hit, its damage scaled once, and leaves the next absorption for the next blow.
+TEST(FightHits, BlockingArmourBlocksItsHitsAndADeadlyChipIsTheArmouredHitItself)
+{
+    struct Case
+    {
+        Fix64 life;
+        Fix64 lifeAfterTheFirstHit;
+        bool blocked;
+    };
+    for (const Case c : {Case{1000, 999, true}, Case{3, 0, false}}) {
+        SCOPED_TRACE(c.life.ToString());
+        Bout bout;
+        Hit one = Sparring::Punch(40, 20, 2, 2), two = Sparring::Punch(40, 20, 8, 8);
+        for (Hit* hit : {&one, &two})
+            hit->meterAdjustmentsOnArmoredHit = hit->meterAdjustmentsOnHit;
+        auto flurry = Sparring::Strike("flurry", {one, two}, 20);
+        auto stand = Sparring::Cast("stand", {}, 90);
+        stand->armorOptions.activeFramesEnds = 90;
+        stand->armorOptions.hitAbsorption = 2;
+        stand->armorOptions.damageAbsorption = 25;
+        stand->armorOptions.blockHits = true;
+        bout.Spawn({flurry, stand});
+        ControlsScript& p2 = *bout.p2.controls;
+        p2.lifeInfo.currentValue = c.life;
+        p2.CastMove(stand, true);
+        bout.Press();
+        bout.Until([&] { return p2.GetLifePoints() != c.life; }, 10);
+        EXPECT_EQ(p2.GetLifePoints(), c.lifeAfterTheFirstHit);
+        ASSERT_TRUE(p2.currentMove) << "armour keeps the move running";
+        EXPECT_EQ(p2.currentMove->armorOptions.hitsTaken, 1) << "one blow spends one absorption";
+        EXPECT_EQ(p2.blockStunned, c.blocked);
+        EXPECT_EQ(p2.isDead, !c.blocked);
+    }
+}
+
 TEST(FightHits, AStrikeIntoAMoveStillStartingUpIsACounterHit)
 {
     Bout bout;

@@ -564,6 +564,75 @@ TEST(ControlsScript, AMoveEndsInTheFrameItReachesItsLastFrameAndAPausedClipHolds
     EXPECT_EQ(p1.currentMove->currentTick, tick);
 }
 
+// A fresh press of the jump button in the air jumps again, as often as the character's jumps allow.
+TEST(ControlsScript, AFreshJumpPressInTheAirJumpsAgainUpToTheCharactersJumps)
+{
+    Log::Capture log; // the fixture fighters have no jump clips
+    Duel duel;
+    duel.Spawn({}, [](CharacterInfo& character) { character.physics.multiJumps = 2; });
+    ControlsScript& p1 = *duel.p1.controls;
+    PhysicsScript& physics = p1.Physics();
+    const auto tap = [&] {
+        duel.p1.Hold(0, 1);
+        duel.Frame();
+        duel.p1.Release();
+        duel.Frames(4);
+    };
+    tap();
+    duel.Frames(3); // the take-off's delay
+    ASSERT_EQ(physics.currentAirJumps, 1);
+    ASSERT_FALSE(physics.IsGrounded());
+    tap();
+    EXPECT_EQ(physics.currentAirJumps, 2) << "the second jump";
+    EXPECT_GT(physics.activeForces.y, Fix64(0)) << "rising again";
+    tap();
+    EXPECT_EQ(physics.currentAirJumps, 2) << "no third";
+}
+
+// With a block button the pose lasts as long as the button is held; a parry button opens the window on the press
+// alone, and only once the last window has closed.
+TEST(ControlsScript, ABlockButtonHoldsTheGuardAndAParryButtonOpensTheWindowOnItsPress)
+{
+    Duel duel;
+    duel.Spawn({}, [](CharacterInfo& character) {
+        BasicMoveInfo& pose = character.moveSetReferences[0].reference->basicMoves.blockingHighPose;
+        pose.animData[0].clip = std::make_shared<Platform::AnimationClip>();
+        pose.animData[0].clip->length = 1;
+    });
+    BlockOptions& block = Ovak::config->blockOptions;
+    block.blockType = BlockType::HoldButton2;
+    block.parryType = ParryType::TapButton1;
+    block._parryTiming = frame * 4;
+    ControlsScript& p1 = *duel.p1.controls;
+
+    duel.p1.Hold(0, 0, false, true);
+    duel.Frames(3);
+    EXPECT_TRUE(p1.isBlocking);
+    EXPECT_TRUE(p1.isHoldingBlockButton);
+    EXPECT_TRUE(p1.MoveSet().IsBasicMovePlaying(BasicMoveReference::BlockingHighPose, 0));
+    duel.p1.Release();
+    duel.Frame();
+    EXPECT_FALSE(p1.isBlocking) << "let go of the guard";
+    EXPECT_FALSE(p1.isHoldingBlockButton);
+    EXPECT_FALSE(p1.potentialBlock);
+
+    duel.p1.Hold(0, 0, true);
+    duel.Frame();
+    EXPECT_EQ(p1.potentialParry, frame * 3) << "opened by the press, one frame of it gone";
+    duel.Frame();
+    EXPECT_EQ(p1.potentialParry, frame * 2) << "holding the button does not open it again";
+    duel.p1.Release();
+    duel.Frame();
+    duel.p1.Hold(0, 0, true);
+    duel.Frame();
+    EXPECT_EQ(p1.potentialParry, Fix64(0)) << "a press within the open window gives no new one";
+    duel.p1.Release();
+    duel.Frame();
+    duel.p1.Hold(0, 0, true);
+    duel.Frame();
+    EXPECT_EQ(p1.potentialParry, frame * 3) << "once closed, the next press opens it";
+}
+
 // A buffered move waits for a link of the current move to open. Linked only, it starts at the start-up frame of
 // the last open link that offers it (this fighter's own entry of a link by character; a link not yet open offers
 // nothing, an empty entry is reported); any move may follow an open link too, from its first frame.

@@ -140,6 +140,47 @@ TEST_F(Outcome, AKnockedOutPlayerOneLosesTheRoundOnceTheSurvivorsMoveHasRunItsCo
     }
 }
 
+// Without movement after the knock-out both fighters are held from the knock-out on, not only from the round's end;
+// without reset positions the next round starts where the fighters stand; in training nobody wins a round.
+TEST_F(Outcome, WhatAKnockOutHoldsAndWhereTheNextRoundStartsFollowTheRoundOptions)
+{
+    struct Case
+    {
+        const char* name;
+        void (*adjust)(Ovak3D::GlobalInfo&);
+        bool heldAtTheKnockOut;
+        bool backOnTheMarks;
+        int winnersRounds;
+    };
+    const Case cases[] = {
+        {"as configured", nullptr, false, true, 1},
+        {"no movement after the knock-out", [](Ovak3D::GlobalInfo& c) { c.roundOptions.allowMovementEnd = false; },
+         true, true, 1},
+        {"positions kept", [](Ovak3D::GlobalInfo& c) { c.roundOptions.resetPositions = false; }, false, false, 1},
+        {"training",
+         [](Ovak3D::GlobalInfo& c) { c.deploymentOptions.deploymentType = Ovak3D::DeploymentType::TrainingMode; },
+         false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFight(c.adjust);
+        const Fix64 mark = P1().initialRoundPosition.x;
+        P1().SetPosition(FPLibrary::FPVector(mark + 3, 0, P1().worldTransform._position.z));
+        KnockOut(P2());
+        Platform::Engine::Tick();
+        EXPECT_EQ(Match().lockInputs, c.heldAtTheKnockOut);
+        EXPECT_EQ(Match().lockMovements, c.heldAtTheKnockOut);
+        PlayToTheNextRound();
+        ASSERT_EQ(Match().currentRound, 2);
+        EXPECT_EQ(P1().roundsWon, c.winnersRounds);
+        EXPECT_EQ(P2().roundsWon, 0);
+        EXPECT_FALSE(P2().isDead);
+        EXPECT_NEAR(double(P1().worldTransform._position.x), double(c.backOnTheMarks ? mark : mark + 3), 0.01);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Outcome, ADoubleKnockOutAndAnEvenTimeOverAreDrawsAndAnUnevenTimeOverGoesToTheHealthier)
 {
     StartFight();

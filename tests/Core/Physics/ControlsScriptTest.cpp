@@ -249,6 +249,40 @@ TEST(ControlsScript, AFinishedFlowOnAGaugeIsAnnouncedOnceAndOneOnTheLifeMeterIsN
     }
 }
 
+// A finished flow switches to the stance it names and buffers the move it names (kept here by a buffer without
+// expiry, as it is cast with no buffer time of its own).
+TEST(ControlsScript, AFinishedFlowChangesToItsStanceAndBuffersItsMove)
+{
+    const auto finisher = DuelFighters::Move("finisher", 20);
+    Duel duel;
+    duel.Spawn({finisher}, [](CharacterInfo& character) {
+        auto second = std::make_shared<MoveSetInfo>(*character.moveSetReferences[0].reference);
+        second->combatStance = CombatStances::Stance2;
+        character.moveSetReferences.resize(2);
+        character.moveSetReferences[1].reference = second;
+    });
+    Ovak::config->executionBufferType = ExecutionBufferType::NoBuffer;
+    ControlsScript& p1 = *duel.p1.controls;
+    MeterStatus flow;
+    flow.meterFlowDirection = MeterFlowDirection::Fill;
+    flow.actionDelay = 0;
+    flow.totalFlow = 12;
+    flow.flowDuration = frame * 3;
+    flow.castMoveOnCompletion = finisher;
+    flow.castStanceOnCompletion = true;
+    flow.newStanceOnCompletion = CombatStances::Stance2;
+    p1.gaugeInfos.resize(1);
+    p1.gaugeInfos[0].meterStatuses = {flow};
+    duel.Frames(2);
+    EXPECT_EQ(p1.MoveSet().currentCombatStance, CombatStances::Stance1) << "still flowing";
+    EXPECT_FALSE(p1.storedMove);
+    duel.Frames(2);
+    EXPECT_EQ(p1.MoveSet().currentCombatStance, CombatStances::Stance2);
+    ASSERT_TRUE(p1.storedMove);
+    EXPECT_EQ(p1.storedMove->guid, finisher->guid);
+    EXPECT_NE(p1.storedMove, finisher) << "a private copy";
+}
+
 TEST(ControlsScript, GaugeModifiersScaleGainsAndLossesAndARoundResetsTheGaugesThatAskForIt)
 {
     Duel duel;

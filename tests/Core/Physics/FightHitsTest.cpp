@@ -266,6 +266,35 @@ TEST(FightHits, BlockingArmourBlocksItsHitsAndADeadlyChipIsTheArmouredHitItself)
     }
 }
 
+// Crumples in a row beyond the combo's limit lift the defender off its feet as a knock-down; a hit that resets the
+// count crumples again.
+TEST(FightHits, ACrumpleBeyondTheLimitInARowKnocksTheDefenderDown)
+{
+    for (const bool secondResets : {false, true}) {
+        SCOPED_TRACE(secondResets ? "the second resets the count" : "two in a row");
+        Bout bout;
+        Ovak::config->comboOptions.maxConsecutiveCrumple = 1;
+        Hit one = Sparring::Punch(40, 30, 2, 2), two = Sparring::Punch(40, 30, 8, 8);
+        for (Hit* hit : {&one, &two}) {
+            hit->hitStrength = HitStrengh::Crumple;
+            hit->pushForce = FPVector::zero;
+        }
+        two.resetCrumples = secondResets;
+        bout.Spawn({Sparring::Strike("crumpler", {one, two}, 20)});
+        ControlsScript& p2 = *bout.p2.controls;
+        bout.Press();
+        bout.Until([&] { return p2.comboHits == 1; }, 10);
+        EXPECT_EQ(p2.consecutiveCrumple, 1);
+        EXPECT_EQ(p2.currentHitAnimation, "0_HitCrumple_0");
+        bout.Until([&] { return p2.comboHits == 2; }, 10);
+        ASSERT_EQ(p2.comboHits, 2);
+        EXPECT_EQ(p2.consecutiveCrumple, secondResets ? 1 : 2);
+        EXPECT_EQ(p2.currentState == PossibleStates::Down, !secondResets);
+        EXPECT_EQ(p2.currentHitAnimation, secondResets ? "0_HitCrumple_0" : "0_HitAirJuggle_0");
+        EXPECT_EQ(p2.Physics().activeForces.y > Fix64(0), !secondResets) << "lifted";
+    }
+}
+
 TEST(FightHits, AStrikeIntoAMoveStillStartingUpIsACounterHit)
 {
     Bout bout;

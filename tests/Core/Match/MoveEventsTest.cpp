@@ -229,30 +229,50 @@ TEST_F(MoveEvents, AMovesEntriesShowAndHideBodyPartsRaiseAlertsSpawnEffectsAndSe
 // opponent is held at the wall, though it has already taken its step in this frame.
 TEST_F(MoveEvents, AnOpponentOverrideCastsTheCharactersOwnMoveAndPlacesTheOpponentInsideTheWall)
 {
-    StartFight();
-    const auto held = Move("Held", 40);
-    const auto heldAsBrawler = Move("HeldAsBrawler", 40);
-    const auto grab = Move("Grab", 30);
-    Ovak3D::OpponentOverride hold;
-    hold.castingFrame = 1;
-    hold.move = held;
-    hold.characterSpecificMoves = {{heldAsBrawler, "Somebody Else"}, {heldAsBrawler, P1().myInfo->characterName}};
-    hold.overrideHitAnimations = true;
-    hold.moveToPosition = true;
-    hold._position = FPVector(4, 0, 0);
-    grab->opponentOverride = {hold};
+    // Player 2 grabs at the left wall, player 1 at the right one; the right-hand grab also stuns for 30 frames.
+    for (const bool rightWall : {false, true}) {
+        SCOPED_TRACE(rightWall ? "right wall" : "left wall");
+        StartFight();
+        const auto held = Move("Held", 40);
+        const auto heldAsBrawler = Move("HeldAsBrawler", 40);
+        const auto grab = Move("Grab", 30);
+        ControlsScript& grabber = rightWall ? P1() : P2();
+        ControlsScript& grabbed = rightWall ? P2() : P1();
+        Ovak3D::OpponentOverride hold;
+        hold.castingFrame = 1;
+        hold.move = held;
+        hold.characterSpecificMoves = {{heldAsBrawler, "Somebody Else"},
+                                       {heldAsBrawler, grabbed.myInfo->characterName}};
+        hold.overrideHitAnimations = true;
+        hold.moveToPosition = true;
+        hold._position = FPVector(4, 0, 0);
+        hold.stun = rightWall;
+        hold._stunTime = 30;
+        hold.standUpOptions = Ovak3D::StandUpOptions::KnockBackClip;
+        grab->opponentOverride = {hold};
 
-    const Fix64 left = Ovak::config->selectedStage->leftBoundary;
-    P1().worldTransform._position.x = left;
-    P2().worldTransform._position.x = left + 1;
-    P2().CastMove(grab, true);
-    PlayThroughFrame(P2(), 1);
-    ASSERT_TRUE(P1().currentMove);
-    EXPECT_EQ(P1().currentMove->moveName, "HeldAsBrawler") << "the move for the opponent's own character";
-    EXPECT_NE(P1().currentMove, heldAsBrawler) << "played from a copy";
-    EXPECT_TRUE(P1().currentMove->hitAnimationOverride);
-    EXPECT_EQ(P2().worldTransform._position.x, left + 4) << "player 2 faces -x: it steps back by the excess, 3";
-    EXPECT_EQ(P1().worldTransform._position.x, left) << "four units in front of it, at the wall";
+        const Fix64 left = Ovak::config->selectedStage->leftBoundary;
+        const Fix64 right = Ovak::config->selectedStage->rightBoundary;
+        grabbed.worldTransform._position.x = rightWall ? right : left;
+        grabber.worldTransform._position.x = rightWall ? right - 1 : left + 1;
+        grabber.CastMove(grab, true);
+        PlayThroughFrame(grabber, 1);
+        ASSERT_TRUE(grabbed.currentMove);
+        EXPECT_EQ(grabbed.currentMove->moveName, "HeldAsBrawler") << "the move for the opponent's own character";
+        EXPECT_NE(grabbed.currentMove, heldAsBrawler) << "played from a copy";
+        EXPECT_TRUE(grabbed.currentMove->hitAnimationOverride);
+        // Each grabber faces the wall's other side: it steps back by the excess, 3, and holds the other at the wall.
+        EXPECT_EQ(grabber.worldTransform._position.x, rightWall ? right - 4 : left + 4);
+        EXPECT_EQ(grabbed.worldTransform._position.x, rightWall ? right : left) << "four units in front of it";
+        EXPECT_EQ(grabbed.currentMove->standUpOptions,
+                  rightWall ? Ovak3D::StandUpOptions::KnockBackClip : Ovak3D::StandUpOptions::None);
+        if (rightWall) {
+            EXPECT_EQ(grabbed.currentSubState, Ovak3D::SubStates::Stunned);
+            EXPECT_EQ(grabbed.stunTime, Fix64(29) / 60) << "30 frames, less the one since";
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 // In the arena the grabbed opponent is put in front of the grabbing fighter, turned with it; past the arena's edge

@@ -339,13 +339,14 @@ TEST_F(MoveEvents, ALockOnToTheNextTargetWrapsRoundTheTeamAndFacesIt)
     EXPECT_GT(FPVector::Dot(P1().worldTransform.forward(), toOpponent.normalized()), Fix64(0.99));
 }
 
-TEST_F(MoveEvents, AnAssistComesOnItsCallAndLeavesByItsExitMoveToWaitOffStage)
+TEST_F(MoveEvents, AnAssistComesOnItsCallByItsEntranceAndLeavesByItsExitMoveToWaitOffStage)
 {
     const auto call = Move("Call", 20);
     call->characterAssist.resize(1);
     call->characterAssist[0].castingFrame = 1;
     call->characterAssist[0]._spawnPosition = FPVector(2, 0, 0);
     call->characterAssist[0].exitMove = Move("Leave", 6);
+    call->characterAssist[0].enterMove = Move("Enter", 4);
     StartFight([](Ovak3D::GlobalInfo& config) {
         auto& brawler = *config.deploymentOptions.activeCharacters[0];
         brawler.moveSetReferences[0].reference = Ovak3D::CloneObject::Clone(brawler.moveSetReferences[0].reference);
@@ -353,14 +354,21 @@ TEST_F(MoveEvents, AnAssistComesOnItsCallAndLeavesByItsExitMoveToWaitOffStage)
     call->characterAssist[0].characterInfo = P2().myInfo;
     // The assist waits from the battle's start only for moves the character had then; this one is called late.
     P1().CastMove(call, true);
-    Ticks(3);
+    for (int i = 0; i < 5 && P1().assists.empty(); ++i)
+        Ticks(1);
     ASSERT_EQ(P1().assists.size(), 1u);
     ControlsScript& assist = *P1().assists[0];
     EXPECT_TRUE(assist.GetActive());
     EXPECT_EQ(assist.worldTransform._position.x, Fix64(-3)) << "two units in front of player 1";
     EXPECT_EQ(assist.mirror, 1) << "it faces the caster's way";
-    for (int i = 0; i < 60 && assist.GetActive(); ++i)
+    std::vector<std::string> played; // the assist's moves, each once, in order
+    for (int i = 0; i < 60 && assist.GetActive(); ++i) {
         Ticks(1);
+        if (assist.currentMove && (played.empty() || played.back() != assist.currentMove->moveName))
+            played.push_back(assist.currentMove->moveName);
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"Enter", "Leave"})) << "it comes in by its entrance";
+    EXPECT_FALSE(assist.enterMove);
     EXPECT_FALSE(assist.GetActive());
     EXPECT_FALSE(assist.exitMove);
     EXPECT_EQ(assist.worldTransform._position, FPVector(-999, -999, 0));

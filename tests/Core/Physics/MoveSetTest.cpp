@@ -177,7 +177,19 @@ TEST_F(MoveSet, MeterConditionsReadOwnLifeInPercentAndTheComboTheFighterIsDealin
     threeHits.valueRequired = 3;
     auto ender = Move("ender", {}, {ButtonPress::Button3});
     ender->selfConditions.meterRequirements = {threeHits};
-    Fighter me = WithSets({Set(CombatStances::Stance1, {desperate, ender})});
+    PlayerMeterCondition quarterGauge;
+    quarterGauge.targetValueType = TargetPlayerMeterCondition::GaugePoints;
+    quarterGauge.targetGauge = GaugeId::Gauge2;
+    quarterGauge.deltaValueType = DeltaValueType::Percentage;
+    quarterGauge.requirementCondition = RequirementCondition::GreaterOrEqualTo;
+    quarterGauge.valueRequired = 25;
+    PlayerMeterCondition heavyCombo;
+    heavyCombo.targetValueType = TargetPlayerMeterCondition::ComboDamage;
+    heavyCombo.requirementCondition = RequirementCondition::GreaterThan;
+    heavyCombo.valueRequired = 100;
+    auto super = Move("super", {}, {ButtonPress::Button4});
+    super->selfConditions.meterRequirements = {quarterGauge, heavyCombo};
+    Fighter me = WithSets({Set(CombatStances::Stance1, {desperate, ender, super})});
     Fighter foe = BareFighters::Make("foe", 4, 1);
     BareFighters::FaceEachOther(me, foe);
 
@@ -189,6 +201,17 @@ TEST_F(MoveSet, MeterConditionsReadOwnLifeInPercentAndTheComboTheFighterIsDealin
     EXPECT_EQ(Press(me, 300, {ButtonPress::Button3}), "");
     foe.controls.comboHits = 3;
     EXPECT_EQ(Press(me, 400, {ButtonPress::Button3}), "ender") << "the hits the opponent has taken";
+
+    me.controls.gaugeInfos.resize(2);
+    me.controls.gaugeInfos[1].gaugeId = GaugeId::Gauge2;
+    me.controls.gaugeInfos[1].maxValue = 200;
+    me.controls.gaugeInfos[1].currentValue = 49;
+    foe.controls.comboDamage = 101;
+    EXPECT_EQ(Press(me, 500, {ButtonPress::Button4}), "") << "a quarter of the gauge is 50";
+    me.controls.gaugeInfos[1].currentValue = 50;
+    EXPECT_EQ(Press(me, 600, {ButtonPress::Button4}), "super");
+    foe.controls.comboDamage = 100;
+    EXPECT_EQ(Press(me, 700, {ButtonPress::Button4}), "") << "the damage the opponent has taken must exceed 100";
 }
 
 TEST_F(MoveSet, ALinkOfCharacterMovesOffersOnlyThisCharactersEntries)
@@ -225,6 +248,29 @@ TEST_F(MoveSet, AFollowUpIsNeverExecutedFromNeutral)
     EXPECT_EQ(Press(me, 50, {ButtonPress::Button2}), "follow-up") << "inside the jab's open link";
     me.controls.currentMove->currentFrame = 30;
     EXPECT_EQ(Press(me, 90, {ButtonPress::Button2}), "") << "the link has closed";
+}
+
+// The computer opponent's test of a move: one of the fighter's own moves, from neutral unless it follows another,
+// and during a move only when an open link of that move lists it.
+TEST_F(MoveSet, TheComputerOpponentsMoveTestFollowsTheOpenLinksOfTheCurrentMove)
+{
+    auto followUp = Move("follow-up", {}, {ButtonPress::Button2});
+    followUp->previousMoves = {jab};
+    auto stranger = Move("stranger", {}, {ButtonPress::Button3});
+    Fighter me = WithSets({Set(CombatStances::Stance1, {jab, followUp})});
+    EXPECT_FALSE(me.moveSet.ValidateMoveExecution(stranger)) << "not in the move set";
+    EXPECT_TRUE(me.moveSet.ValidateMoveExecution(jab));
+    EXPECT_FALSE(me.moveSet.ValidateMoveExecution(followUp)) << "from neutral";
+
+    me.controls.currentMove = MoveSetScript::InstantiateMove(jab);
+    EXPECT_FALSE(me.moveSet.ValidateMoveExecution(jab)) << "a move without links leads nowhere";
+    FrameLink link;
+    link.linkableMoves = {followUp};
+    me.controls.currentMove->frameLinks = {link};
+    EXPECT_FALSE(me.moveSet.ValidateMoveExecution(followUp)) << "the link is not open";
+    me.controls.currentMove->frameLinks[0].cancelable = true;
+    EXPECT_TRUE(me.moveSet.ValidateMoveExecution(followUp));
+    EXPECT_FALSE(me.moveSet.ValidateMoveExecution(jab)) << "not listed by the open link";
 }
 
 TEST_F(MoveSet, AnEmptySlotInAMoveListIsReportedAndSkipped)

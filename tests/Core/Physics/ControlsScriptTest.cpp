@@ -8,6 +8,7 @@
 #include "Core/FPLibrary/FPRandom.h"
 #include "Core/fixtures/DuelFighters.h"
 #include "Platform/Log/Log.h"
+#include "Platform/Render/Components.h"
 
 using namespace Ovak3D;
 using DuelFighters::Duel;
@@ -370,6 +371,42 @@ TEST(ControlsScript, AOneFrameTapTestsOnceAndWalkingStartsAfterTheDelay)
     duel.p1.Release();
     duel.Frame();
     EXPECT_EQ(p1.inputHeldDown[ButtonPress::Forward], Fix64(0)) << "a release forgets the hold";
+}
+
+// In the 3D fighter the sides are those the main camera sees, and they switch only where side switching is on: a
+// fighter that walks past its opponent turns round, and so does one that the camera sees from behind.
+TEST(ControlsScript, AThreeDFighterSwitchesSidesAsTheCameraSeesThemWhereSideSwitchingIsOn)
+{
+    struct Case
+    {
+        const char* name;
+        bool sideSwitch;
+        bool cameraBehind; // looking towards -z from the far side
+        int p1x;
+        int32_t mirror; // player 1's after a frame
+    };
+    const Case cases[] = {
+        {"walked past", true, false, 8, 1},
+        {"walked past without side switching", false, false, 8, -1},
+        {"seen from behind", true, true, -5, 1},
+        {"in place", true, false, -5, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel duel(GameplayType::_3DFighter);
+        Ovak::config->characterRotationOptions.allowAirBorneSideSwitch = c.sideSwitch;
+        Platform::SceneObject& camera = Platform::SceneObject::Create("Main Camera");
+        camera.tag = "MainCamera";
+        camera.AddComponent<Platform::Camera>();
+        camera.transform().SetPosition(glm::vec3(0, 5, c.cameraBehind ? 20.0f : -20.0f));
+        camera.transform().SetRotation(Platform::QuaternionFromEuler(glm::vec3(0, c.cameraBehind ? 180 : 0, 0)));
+        duel.Spawn();
+        ControlsScript& p1 = *duel.p1.controls;
+        p1.worldTransform._position.x = c.p1x;
+        duel.Frame();
+        EXPECT_EQ(p1.mirror, c.mirror);
+        EXPECT_EQ(duel.p2.controls->mirror, -c.mirror) << "and its opponent with it";
+    }
 }
 
 // In the 3D fighter with depth movement, up and down step sideways round the opponent (here neither jumps nor

@@ -222,7 +222,7 @@ TEST(FightBlocks, ATapForwardJustBeforeTheHitParriesIt)
     EXPECT_FALSE(p1.currentMove->hitConfirmOnStrike);
 }
 
-TEST(FightBlocks, AFireballHitsIsBlockedOrIsParriedAndShowsItsSparkOnlyWhereItTouched)
+TEST(FightBlocks, AFireballHitsIsBlockedOrIsParriedShowsItsSparkOnlyWhereItTouchedAndLinksItsCastersMove)
 {
     enum class Guard
     {
@@ -237,16 +237,23 @@ TEST(FightBlocks, AFireballHitsIsBlockedOrIsParriedAndShowsItsSparkOnlyWhereItTo
         bool hitEffectsOnHit;
         Fix64 life;
         size_t sparks;
+        const char* link; // the move the caster goes on with
     };
-    for (const Row& row :
-         {Row{"hit", Guard::None, true, 920, 1}, Row{"hit without contact points", Guard::None, false, 920, 0},
-          Row{"blocked", Guard::Block, true, 992, 0}, Row{"parried", Guard::Parry, true, 1000, 0}}) {
+    for (const Row& row : {Row{"hit", Guard::None, true, 920, 1, "onHit"},
+                           Row{"hit without contact points", Guard::None, false, 920, 0, "onHit"},
+                           Row{"blocked", Guard::Block, true, 992, 0, "onBlock"},
+                           Row{"parried", Guard::Parry, true, 1000, 0, "onParry"}}) {
         Bout bout;
         Ovak::config->hitOptions.weakHit.hitParticle = Sparring::Prefab("effects/Spark.json");
         Ovak::config->hitOptions.weakHit.killTime = 1;
         Ovak::config->blockOptions.parryType = ParryType::TapForward;
         Ovak::config->blockOptions._parryTiming = 1;
-        bout.Spawn({Sparring::Fireball(row.hitEffectsOnHit)});
+        const auto fireball = Sparring::Fireball(row.hitEffectsOnHit);
+        Projectile& shot = fireball->projectiles[0];
+        shot.moveLinkOnHit = Sparring::Cast("onHit");
+        shot.moveLinkOnBlock = Sparring::Cast("onBlock");
+        shot.moveLinkOnParry = Sparring::Cast("onParry");
+        bout.Spawn({fireball});
         ControlsScript& p1 = *bout.p1.controls;
         ControlsScript& p2 = *bout.p2.controls;
         p2.Physics().currentPhysicsData._horizontalMovementDelay = 2;
@@ -269,6 +276,8 @@ TEST(FightBlocks, AFireballHitsIsBlockedOrIsParriedAndShowsItsSparkOnlyWhereItTo
         EXPECT_EQ(sparks, row.sparks) << row.name;
         ASSERT_EQ(p1.projectiles.size(), 1u) << row.name;
         EXPECT_EQ(p1.projectiles[0]->totalHits, 0) << row.name << ": its one hit is spent";
+        ASSERT_TRUE(p1.currentMove) << row.name;
+        EXPECT_EQ(p1.currentMove->moveName, row.link) << row.name;
     }
 }
 

@@ -295,6 +295,61 @@ TEST(FightHits, ACrumpleBeyondTheLimitInARowKnocksTheDefenderDown)
     }
 }
 
+// A hit may bring its own reaction clip (only on the ground when it says so), its own juggle weight, and an air
+// recovery at once for a launch the defender may not move out of.
+TEST(FightHits, AHitsOwnReactionJuggleWeightAndInstantRecoveryTakeOverFromTheDefaults)
+{
+    struct Case
+    {
+        const char* name;
+        void (*shape)(Hit&);
+        void (*check)(ControlsScript& defender);
+    };
+    const Case cases[] = {
+        {"own reaction clip",
+         [](Hit& hit) {
+             hit.overrideHitAnimation = true;
+             hit.newHitAnimation = BasicMoveReference::HitCrouching;
+         },
+         [](ControlsScript& defender) {
+             EXPECT_EQ(defender.currentHitAnimation, "0_HitCrouching_0");
+             ASSERT_TRUE(defender.Physics().overrideStunAnimation);
+             EXPECT_EQ(defender.Physics().overrideStunAnimation->reference, BasicMoveReference::HitCrouching);
+         }},
+        {"own juggle weight",
+         [](Hit& hit) {
+             hit.overrideJuggleWeight = true;
+             hit.newJuggleWeight = 300;
+         },
+         [](ControlsScript& defender) {
+             EXPECT_EQ(defender.Physics().appliedGravity, Fix64(300) * Ovak::config->_gravity);
+         }},
+        {"instant air recovery",
+         [](Hit& hit) {
+             Ovak::config->comboOptions.airRecoveryType = AirRecoveryType::CantMove;
+             hit.hitType = HitType::Launcher;
+             hit.pushForce = FPVector(0, 15, 0);
+             hit.instantAirRecovery = true;
+         },
+         [](ControlsScript& defender) {
+             EXPECT_EQ(defender.currentHitAnimation, "0_HitAirJuggle_0");
+             EXPECT_EQ(defender.stunTime, Fix64(1) / 60) << "one frame";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bout bout;
+        Hit punch = Sparring::Punch(40, 30);
+        c.shape(punch);
+        bout.Spawn({Sparring::Strike("jab", {punch})});
+        ControlsScript& p2 = *bout.p2.controls;
+        bout.Press();
+        bout.Until([&] { return p2.comboHits == 1; }, 10);
+        ASSERT_EQ(p2.comboHits, 1);
+        c.check(p2);
+    }
+}
+
 TEST(FightHits, AStrikeIntoAMoveStillStartingUpIsACounterHit)
 {
     Bout bout;

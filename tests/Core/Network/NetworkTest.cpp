@@ -145,6 +145,48 @@ TEST_F(Network, InputsAreReadTwiceTheDelayAheadOneNewFramePerStep)
     EXPECT_EQ(read->selectedOption, FrameInput::NullSelectedOption);
 }
 
+// A side that runs ahead of its peer holds a frame: always a second past what the peer still lacks (plus the delay),
+// once a second beyond half the delay, and, aggressively, every half and quarter second beyond one and two delays.
+// A held frame is not held again in its next step by the once-a-time tests. Here the peer next expects frame 100,
+// the delay is 6, so the base is 105.
+TEST_F(Network, RollbackBalancingHoldsAFrameThatRunsTooFarAheadOfThePeer)
+{
+    struct Case
+    {
+        NetworkRollbackBalancing balancing;
+        int64_t frame;
+        bool held;
+        bool heldAgain;
+    };
+    using N = NetworkRollbackBalancing;
+    const Case cases[] = {
+        {N::Conservative, 166, true, true},   {N::Conservative, 165, false, false}, {N::Conservative, 120, true, false},
+        {N::Conservative, 108, false, false}, {N::Conservative, 135, false, false}, {N::Aggressive, 135, true, false},
+        {N::Aggressive, 150, true, false},    {N::Aggressive, 140, false, false},   {N::Disabled, 166, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Reflect::EnumName(c.balancing)) + " at frame " + std::to_string(c.frame));
+        TearDown();
+        SetUp();
+        Connect();
+        Ovak::config->networkOptions.rollbackBalancing = c.balancing;
+        Ovak::config->networkOptions.frameDelayType = NetworkFrameDelay::Fixed;
+        Ovak::config->networkInputDelay = 6;
+        Ovak::config->debugOptions.rollbackLog = true;
+        driver->ProcessInputBufferMessage(FromPlayer(2, {{0, Press(B::Up)}}, 100));
+        Ovak::currentFrame = c.frame;
+        for (const bool again : {false, true}) {
+            Log::Capture capture;
+            Log::SetInfoEnabled(true);
+            driver->DoFixedUpdate();
+            Log::SetInfoEnabled(false);
+            EXPECT_EQ(capture.Contains("Game paused for one frame (Rollback Balancing Algorithm)"),
+                      again ? c.heldAgain : c.held)
+                << (again ? "the next step" : "the first step");
+        }
+    }
+}
+
 TEST_F(Network, ReceivedInputsAreCheckedBeforeTheyApply)
 {
     Connect();
